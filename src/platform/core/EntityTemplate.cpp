@@ -176,25 +176,27 @@ bool ParseTemplateNode(const JsonValue& json, TemplateNode& out, std::string& er
 }
 
 std::unique_ptr<EntityTemplate> EntityTemplate::FromJson(const JsonValue& json, std::string path,
+                                                         const std::string& where,
                                                          std::string& error) {
   auto tmpl = std::make_unique<EntityTemplate>();
   tmpl->path_ = path;
   LoadingTemplates().insert(path);
-  const bool ok = ParseTemplateNode(json, tmpl->root_, error, path) &&
-                  CheckTemplateRefs(tmpl->root_, tmpl->root_, error, path);
+  const bool ok = ParseTemplateNode(json, tmpl->root_, error, where) &&
+                  CheckTemplateRefs(tmpl->root_, tmpl->root_, error, where);
   LoadingTemplates().erase(path);
   if (!ok) return nullptr;
   return tmpl;
 }
 
 std::unique_ptr<EntityTemplate> EntityTemplate::FromText(std::string_view text, std::string path,
+                                                         const std::string& where,
                                                          std::string& error) {
   auto parsed = ParseJson(text);
   if (auto* e = std::get_if<JsonParseError>(&parsed)) {
-    error = path + ": " + e->ToString();
+    error = where + ": " + e->ToString();
     return nullptr;
   }
-  return FromJson(std::get<JsonValue>(parsed), std::move(path), error);
+  return FromJson(std::get<JsonValue>(parsed), std::move(path), where, error);
 }
 
 // Builds entity trees without waking them; wakes everything once references are set.
@@ -336,7 +338,7 @@ namespace {
           error = "cannot read " + file;
           return nullptr;
         }
-        return EntityTemplate::FromText(*text, file, error);
+        return EntityTemplate::FromText(*text, std::string(path), file, error);
       });
   return true;
 }();

@@ -41,10 +41,11 @@ struct TemplateNode {
 // something missing refuses the template with a message naming file and problem.
 class EntityTemplate {
  public:
+  // path: the asset path ("Prefabs/Grass"); where: how messages name it (its file).
   static std::unique_ptr<EntityTemplate> FromJson(const JsonValue& json, std::string path,
-                                                  std::string& error);
+                                                  const std::string& where, std::string& error);
   static std::unique_ptr<EntityTemplate> FromText(std::string_view text, std::string path,
-                                                  std::string& error);
+                                                  const std::string& where, std::string& error);
 
   const std::string& path() const { return path_; }
   const TemplateNode& root() const { return root_; }
