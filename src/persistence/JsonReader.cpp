@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -17,6 +18,14 @@ constexpr std::array<bool, 256> MakeStringTable() {
   return table;
 }
 constexpr std::array<bool, 256> kStringByte = MakeStringTable();
+
+// Builds a message piece by piece (and keeps GCC's -Wrestrict false alarm on
+// "literal" + std::string away).
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string joined;
+  for (std::string_view part : parts) joined.append(part);
+  return joined;
+}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -118,7 +127,7 @@ std::string Describe(const char* p, const char* end) {
 }  // namespace
 
 std::string FormatError::ToString() const {
-  std::string text = "line " + std::to_string(line) + ", column " + std::to_string(column);
+  std::string text = Join({"line ", std::to_string(line), ", column ", std::to_string(column)});
   if (!path.empty()) text += ", at " + path;
   text += ": ";
   text += message;
@@ -132,7 +141,7 @@ void JsonReadFailure::PrependKey(std::string_view key) {
 }
 
 void JsonReadFailure::PrependIndex(std::size_t index) {
-  std::string joined = "[" + std::to_string(index) + "]";
+  std::string joined = Join({"[", std::to_string(index), "]"});
   if (!path.empty() && path.front() != '[') joined.push_back('.');
   path = joined + path;
 }
@@ -151,7 +160,7 @@ void JsonReader::FailAt(const char* at, std::string message) const {
 }
 
 void JsonReader::FailExpected(const char* what) const {
-  Fail(std::string("expected ") + what + ", found " + Describe(p_, end_));
+  Fail(Join({"expected ", what, ", found ", Describe(p_, end_)}));
 }
 
 FormatError JsonReader::MakeError(const JsonReadFailure& failure) const {
@@ -228,10 +237,10 @@ int JsonReader::ReadInt() {
   const char* start = p_;
   bool integral = false;
   const std::string_view token = ScanNumber(integral);
-  if (!integral) FailAt(start, "expected a whole number, found " + std::string(token));
+  if (!integral) FailAt(start, Join({"expected a whole number, found ", token}));
   int value = 0;
   const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (result.ec != std::errc()) FailAt(start, "whole number out of range: " + std::string(token));
+  if (result.ec != std::errc()) FailAt(start, Join({"whole number out of range: ", token}));
   return value;
 }
 
@@ -246,10 +255,10 @@ float JsonReader::ReadFloat() {
   const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     if (DecimalMagnitude(token) >= 0)
-      FailAt(start, "number too large for a 32-bit float: " + std::string(token));
+      FailAt(start, Join({"number too large for a 32-bit float: ", token}));
     value = token.front() == '-' ? -0.0f : 0.0f;
   } else if (result.ec != std::errc() || result.ptr != token.data() + token.size()) {
-    FailAt(start, "malformed number: " + std::string(token));
+    FailAt(start, Join({"malformed number: ", token}));
   }
   return value;
 }
@@ -330,8 +339,8 @@ void JsonReader::DecodeEscape(std::string& out) {
     case 'u':
       break;
     default:
-      FailAt(start, std::string("invalid escape \\") +
-                        (kind > 32 && kind < 127 ? std::string(1, kind) : std::string("?")));
+      FailAt(start, Join({"invalid escape \\",
+                          kind > 32 && kind < 127 ? std::string_view(&kind, 1) : "?"}));
   }
   auto read_unit = [&](const char* escape_start) -> std::uint32_t {
     if (end_ - p_ < 4) FailAt(escape_start, "truncated \\u escape");
@@ -385,7 +394,8 @@ void JsonReader::CopyUtf8(std::string& out) {
 }
 
 void JsonReader::SkipValue(int depth) {
-  if (depth >= kMaxDepth) Fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+  if (depth >= kMaxDepth)
+    Fail(Join({"nesting deeper than ", std::to_string(kMaxDepth), " levels"}));
   const char c = Peek();
   switch (c) {
     case '{':

@@ -32,7 +32,8 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"),
                                                          &std::fclose);
   if (!stream) {
-    problem = "cannot open: " + std::generic_category().message(errno);
+    problem = "cannot open: ";
+    problem += std::generic_category().message(errno);
     return false;
   }
   text.clear();
@@ -43,7 +44,8 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& text, std::st
     if (n < sizeof buffer) break;
   }
   if (std::ferror(stream.get())) {
-    problem = "cannot read: " + std::generic_category().message(errno);
+    problem = "cannot read: ";
+    problem += std::generic_category().message(errno);
     return false;
   }
   return true;
