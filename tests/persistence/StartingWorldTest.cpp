@@ -12,6 +12,8 @@
 
 namespace {
 
+// The starting world is kept in the exact text form. To change it, edit the
+// file in any layout, then normalise it with `brumora --check-world FILE`.
 const char kStartingWorld[] = BRUMORA_TEST_ASSETS "/resources/Worlds/skyblock.txt";
 
 std::string ReadFile(const char* path) {
