@@ -1,12 +1,228 @@
 #include "platform/app/App.h"
 
-#include <cstdio>
+#include <SDL.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/Automation.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/Time.h"
 
 namespace engine {
+namespace {
 
-int RunApp(int, char**) {
-  std::fprintf(stderr, "brumora: the frame loop is being assembled\n");
-  return 2;
+volatile std::sig_atomic_t g_terminate = 0;
+void OnTerminate(int) {
+  g_terminate = 1;
+}
+
+std::string FindAssets(const AppOptions& options) {
+  if (!options.assetDir.empty()) return options.assetDir;
+  if (const char* env = std::getenv("BRUMORA_ASSETS")) return env;
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = std::string(base) + "assets";
+    SDL_free(base);
+    if (std::filesystem::is_directory(dir)) return dir;
+  }
+  return "assets";
+}
+
+std::string FindDataDir(const AppOptions& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  if (char* pref = SDL_GetPrefPath("Brumora", "Brumora")) {
+    std::string dir = pref;
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+  }
+  return ".";
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+  current_ = this;
+}
+
+App::~App() {
+  scene_.reset();
+  if (current_ == this) current_ = nullptr;
+}
+
+bool App::Init(std::string& error) {
+  dataDir_ = FindDataDir(options_);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (!std::filesystem::is_directory(dataDir_)) {
+    error = "cannot use the data directory " + dataDir_;
+    return false;
+  }
+  Log::OpenFile(dataDir_ + "/brumora.log");
+  Resources::SetRoot(FindAssets(options_) + "/resources");
+  Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
+  Time::Reset();
+  if (options_.frameTime) frameTime_ = *options_.frameTime;
+  std::signal(SIGTERM, OnTerminate);
+  std::signal(SIGINT, OnTerminate);
+  return true;
+}
+
+bool App::SwitchScene(const std::string& name, std::string& error) {
+  // The old scene goes whole (its OnDestroy hooks run) before the new one wakes.
+  scene_.reset();
+  Scene::SetActive(nullptr);
+  scene_ = LoadScene(name, error);
+  if (!scene_) return false;
+  Scene::SetActive(scene_.get());
+  Log::Info("scene ", name, " loaded");
+  return true;
+}
+
+void App::Frame(float dt) {
+  Scene* scene = scene_.get();
+  Time::deltaTime = dt;
+  Time::time += dt;
+  if (g_terminate && !quit_) Quit();
+  if (scene) {
+    // Fixed physics steps catch up with game time.
+    while (physicsClock_ + Time::fixedDeltaTime <= Time::time + 1e-9) {
+      physicsClock_ += Time::fixedDeltaTime;
+      Time::inFixedStep = true;
+      scene->RunFixedUpdate();
+      Time::inFixedStep = false;
+    }
+    scene->RunStart();
+    scene->RunUpdate();
+    scene->RunTimers(Time::time);
+    scene->RunLateUpdate();
+    scene->FlushDestroyed();
+  }
+  ++Time::frameCount;
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    std::string error;
+    if (!SwitchScene(name, error)) {
+      Log::Error(error);
+      quit_ = true;
+    }
+  }
+}
+
+void App::RunFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) Frame(frameTime_);
+}
+
+double App::GameTime() const {
+  return Time::time;
+}
+
+std::string App::PointerDown(Vector2) {
+  return kNotAvailable;
+}
+std::string App::PointerMove(Vector2) {
+  return kNotAvailable;
+}
+std::string App::PointerUp() {
+  return kNotAvailable;
+}
+std::string App::WorldToScreen(Vector2, Vector2&) {
+  return kNotAvailable;
+}
+std::string App::Key(const std::string&, bool) {
+  return kNotAvailable;
+}
+std::string App::FindElement(const std::string&, int, Vector2&) {
+  return kNotAvailable;
+}
+std::string App::FindElementByText(const std::string&, int, Vector2&) {
+  return kNotAvailable;
+}
+std::string App::TypeText(const std::string&) {
+  return kNotAvailable;
+}
+std::string App::Screenshot(const std::string&) {
+  return kNotAvailable;
+}
+
+std::string App::Pause(bool paused) {
+  if (paused == paused_) return "";
+  paused_ = paused;
+  if (scene_) scene_->BroadcastPause(paused);
+  return "";
+}
+
+std::string App::Quit() {
+  if (quit_) return "";
+  if (scene_) scene_->BroadcastQuit();
+  quit_ = true;
+  return "";
+}
+
+JsonValue App::Dump() {
+  return Automation::Dump(scene_.get());
+}
+
+int App::RunScript() {
+  auto text = Resources::ReadFile(options_.script);
+  if (!text) {
+    std::cerr << "brumora: cannot read script " << options_.script << "\n";
+    return 2;
+  }
+  std::string error;
+  auto lines = ParseScript(*text, error);
+  if (!lines) {
+    std::cerr << "brumora: " << options_.script << ": " << error << "\n";
+    return 2;
+  }
+  ScriptRunner runner(*this);
+  const int code = runner.Run(*lines);
+  if (code != 0) std::cerr << "brumora: " << options_.script << ": " << runner.message() << "\n";
+  return code;
+}
+
+int App::RunWindowed() {
+  return 0;
+}
+
+int App::Run() {
+  std::string error;
+  if (!Init(error) || !SwitchScene("Main", error)) {
+    std::cerr << "brumora: " << error << "\n";
+    return 1;
+  }
+  if (options_.world || options_.newWorld) {
+    std::cerr << "brumora: opening a world from the command line: " << kNotAvailable << "\n";
+    return 2;
+  }
+  int code = 0;
+  if (!options_.script.empty()) code = RunScript();
+  if (!options_.headless && code == 0 && !quit_) code = RunWindowed();
+  if (!quit_) Quit();
+  scene_.reset();
+  return code;
+}
+
+int RunApp(int argc, char** argv) {
+  std::string error;
+  auto options = ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "brumora: " << error << "\n" << AppUsage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << AppUsage();
+    return 0;
+  }
+  App app(std::move(*options));
+  return app.Run();
 }
 
 }  // namespace engine

@@ -1,8 +1,69 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/ScriptRunner.h"
+
 namespace engine {
 
-// The program: command line, window or headless run, the frame loop, scripts.
+class Scene;
+
+// The running program: the current scene, the frame loop in the engine's frame
+// order, app lifecycle (pause, resume, quit), and the host scripts drive.
+class App : public ScriptHost {
+ public:
+  explicit App(AppOptions options);
+  ~App() override;
+
+  int Run();
+  static App* Current() { return current_; }
+
+  Scene* scene() const { return scene_.get(); }
+  // Loads a scene by name at the end of the current frame.
+  void RequestScene(std::string name) { pendingScene_ = std::move(name); }
+  const AppOptions& options() const { return options_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  // One frame of dt seconds of game time.
+  void Frame(float dt);
+
+  // ScriptHost
+  void RunFrames(int frames) override;
+  double GameTime() const override;
+  bool QuitRequested() const override { return quit_; }
+  std::string PointerDown(Vector2 screen) override;
+  std::string PointerMove(Vector2 screen) override;
+  std::string PointerUp() override;
+  std::string WorldToScreen(Vector2 world, Vector2& screen) override;
+  std::string Key(const std::string& name, bool down) override;
+  std::string FindElement(const std::string& name, int index, Vector2& centre) override;
+  std::string FindElementByText(const std::string& text, int index, Vector2& centre) override;
+  std::string TypeText(const std::string& text) override;
+  std::string Pause(bool paused) override;
+  std::string Quit() override;
+  std::string Screenshot(const std::string& file) override;
+  JsonValue Dump() override;
+
+ private:
+  bool Init(std::string& error);
+  bool SwitchScene(const std::string& name, std::string& error);
+  int RunScript();
+  int RunWindowed();
+
+  static inline App* current_ = nullptr;
+
+  AppOptions options_;
+  std::string dataDir_;
+  std::unique_ptr<Scene> scene_;
+  std::string pendingScene_;
+  float frameTime_ = 1.0f / 60.0f;
+  double physicsClock_ = 0;
+  bool quit_ = false;
+  bool paused_ = false;
+};
+
 int RunApp(int argc, char** argv);
 
 }  // namespace engine
