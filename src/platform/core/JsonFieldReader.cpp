@@ -13,10 +13,26 @@ JsonFieldReader::JsonFieldReader(const JsonValue& object, bool strict) : strict_
   stack_.push_back(std::move(top));
 }
 
+namespace {
+
+// "drops" + "item" -> "drops.item"
+std::string Child(const std::string& where, std::string_view name) {
+  std::string out = where;
+  if (!name.empty()) {
+    if (!out.empty()) out += '.';
+    out.append(name);
+  }
+  return out;
+}
+
+}  // namespace
+
 void JsonFieldReader::Error(std::string_view name, const std::string& problem) {
-  std::string where = stack_.back().where;
-  if (!name.empty()) where += (where.empty() ? "" : ".") + std::string(name);
-  errors_.push_back("field '" + where + "': " + problem);
+  std::string message = "field '";
+  message += Child(stack_.back().where, name);
+  message += "': ";
+  message += problem;
+  errors_.push_back(std::move(message));
 }
 
 const JsonValue* JsonFieldReader::Take(std::string_view name) {
@@ -168,9 +184,8 @@ void JsonFieldReader::EntityReference(std::string_view name, std::function<bool(
     Error(name, "expected the path of an entity");
     return;
   }
-  std::string where = stack_.back().where;
-  if (!name.empty()) where += (where.empty() ? "" : ".") + std::string(name);
-  entityRefs_.push_back(PendingEntityRef{j->AsString(), std::move(assign), where});
+  entityRefs_.push_back(
+      PendingEntityRef{j->AsString(), std::move(assign), Child(stack_.back().where, name)});
 }
 
 bool JsonFieldReader::BeginList(std::string_view name, size_t& count) {
@@ -182,8 +197,7 @@ bool JsonFieldReader::BeginList(std::string_view name, size_t& count) {
   }
   count = j->Size();
   Cursor c{j};
-  c.where = stack_.back().where;
-  if (!name.empty()) c.where += (c.where.empty() ? "" : ".") + std::string(name);
+  c.where = Child(stack_.back().where, name);
   stack_.push_back(std::move(c));
   return true;
 }
@@ -201,8 +215,7 @@ bool JsonFieldReader::BeginObject(std::string_view name) {
   }
   Cursor c{j};
   if (strict_) c.used.assign(j->Size(), false);
-  c.where = stack_.back().where;
-  if (!name.empty()) c.where += (c.where.empty() ? "" : ".") + std::string(name);
+  c.where = Child(stack_.back().where, name);
   stack_.push_back(std::move(c));
   return true;
 }
@@ -218,8 +231,10 @@ void JsonFieldReader::CheckUnused(const Cursor& cursor, const std::vector<std::s
   for (size_t i = 0; i < members.size(); ++i) {
     if (cursor.used[i]) continue;
     if (std::find(ignored.begin(), ignored.end(), members[i].first) != ignored.end()) continue;
-    std::string where = cursor.where.empty() ? "" : cursor.where + ".";
-    errors_.push_back("unknown field '" + where + members[i].first + "'");
+    std::string message = "unknown field '";
+    message += Child(cursor.where, members[i].first);
+    message += '\'';
+    errors_.push_back(std::move(message));
   }
 }
 

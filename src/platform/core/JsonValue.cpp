@@ -389,10 +389,10 @@ class Parser {
           s += '\t';
           break;
         case 'u': {
-          uint32_t cp;
+          uint32_t cp = 0;
           if (!Hex4(cp)) return false;
           if (cp >= 0xD800 && cp <= 0xDBFF) {
-            uint32_t low;
+            uint32_t low = 0;
             if (text_.substr(pos_, 2) != "\\u") return Fail("lone surrogate in string");
             pos_ += 2;
             if (!Hex4(low)) return false;
