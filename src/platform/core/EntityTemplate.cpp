@@ -317,12 +317,18 @@ Entity* Instantiate(const EntityTemplate& tmpl, Vector3 position, Vector3 rotati
   return e;
 }
 
-bool BuildSceneNodes(Scene& scene, const std::vector<TemplateNode>& roots, std::string& error) {
-  TemplateInstantiator builder(scene);
+SceneBuilder::SceneBuilder(Scene& scene) : impl_(std::make_unique<TemplateInstantiator>(scene)) {}
+
+SceneBuilder::~SceneBuilder() = default;
+
+void SceneBuilder::Build(const TemplateNode& root) {
   const TemplateInstantiator::Context sceneContext{nullptr};
-  for (const TemplateNode& node : roots) builder.Build(node, nullptr, &sceneContext);
-  if (!builder.Finish(error)) return false;
-  builder.Wake();
+  impl_->Build(root, nullptr, &sceneContext);
+}
+
+bool SceneBuilder::Finish(std::string& error) {
+  if (!impl_->Finish(error)) return false;
+  impl_->Wake();
   return true;
 }
 

@@ -69,9 +69,20 @@ Entity* Instantiate(const EntityTemplate& tmpl, Vector3 position, Vector3 rotati
 bool ParseTemplateNode(const JsonValue& json, TemplateNode& out, std::string& error,
                        const std::string& where);
 
-// Builds a whole scene's root nodes into the scene, then resolves references by
-// path from the scene's roots and wakes every component. On error nothing of
-// the scene should be used.
-bool BuildSceneNodes(Scene& scene, const std::vector<TemplateNode>& roots, std::string& error);
+class TemplateInstantiator;
+
+// Builds a scene's root nodes, possibly over several frames; Finish then
+// resolves references by path from the scene's roots and wakes every component.
+// On error nothing of the scene should be used.
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(Scene& scene);
+  ~SceneBuilder();
+  void Build(const TemplateNode& root);
+  bool Finish(std::string& error);
+
+ private:
+  std::unique_ptr<TemplateInstantiator> impl_;
+};
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/ComponentRegistry.h"
@@ -205,6 +206,39 @@ TEST_F(TemplateTest, SceneWithMissingReferenceIsRefusedWhole) {
 TEST_F(TemplateTest, AssetPathsCannotLeaveTheAssetFolder) {
   EXPECT_EQ(Resources::FileOf("../etc/passwd", {""}), "");
   EXPECT_EQ(Resources::FileOf("/etc/passwd", {""}), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, SceneLoadsOverSeveralFramesAndWakesOnlyWhenActivated) {
+  Write("Prefabs/Crack.json", R"({"name": "Crack"})");
+  std::string entities;
+  for (int i = 0; i < 10; ++i)
+    entities += std::string(i ? "," : "") + R"({"name": "E)" + std::to_string(i) +
+                R"(", "components": [{"type": "Sample", "hardness": 2.5, "overlay": "Marker"}]})";
+  Write("Scenes/Big.json",
+        R"({"name": "Big", "entities": [{"name": "Marker"},)" + entities + "]}");
+  SceneLoad load("Big");
+  std::vector<float> progress{load.progress()};
+  int steps = 0;
+  while (!load.Step()) {
+    progress.push_back(load.progress());
+    ++steps;
+  }
+  progress.push_back(load.progress());
+  EXPECT_GE(steps, 2);  // spread over frames
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.front(), 0.0f);
+  EXPECT_LE(progress.back(), 1.0f);
+  std::string error;
+  auto scene = load.Activate(error);
+  ASSERT_NE(scene, nullptr) << error;
+  EXPECT_EQ(Scene::Active(), scene.get());
+  auto* s = scene->Find("E9")->GetComponent<Sample>();
+  EXPECT_TRUE(s->awakeSawFields);
+  EXPECT_EQ(s->overlay.get(), scene->Find("Marker"));
 }
 
 }  // namespace
