@@ -105,15 +105,45 @@ void App::Frame(float dt) {
     scene->FlushDestroyed();
   }
   ++Time::frameCount;
+  AdvanceSceneLoads();
+}
+
+void App::RequestSceneAsync(std::string name) {
+  asyncLoad_ = std::make_unique<SceneLoad>(std::move(name));
+}
+
+float App::sceneLoadProgress() const {
+  return asyncLoad_ ? asyncLoad_->progress() : 1.0f;
+}
+
+void App::AdvanceSceneLoads() {
+  std::string error;
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    std::string error;
+    asyncLoad_.reset();
     if (!SwitchScene(name, error)) {
       Log::Error(error);
       quit_ = true;
     }
+    return;
   }
+  if (!asyncLoad_ || !asyncLoad_->Step()) return;
+  std::unique_ptr<SceneLoad> load = std::move(asyncLoad_);
+  if (load->failed()) {
+    // The scene the player is in stays; a broken scene file is a log line.
+    Log::Error(load->error());
+    return;
+  }
+  scene_.reset();
+  Scene::SetActive(nullptr);
+  scene_ = load->Activate(error);
+  if (!scene_) {
+    Log::Error(error);
+    quit_ = true;
+    return;
+  }
+  Log::Info("scene ", load->name(), " loaded");
 }
 
 void App::RunFrames(int frames) {

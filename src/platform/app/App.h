@@ -5,6 +5,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/SceneFile.h"
 
 namespace engine {
 
@@ -23,6 +24,11 @@ class App : public ScriptHost {
   Scene* scene() const { return scene_.get(); }
   // Loads a scene by name at the end of the current frame.
   void RequestScene(std::string name) { pendingScene_ = std::move(name); }
+  // Builds a scene over the next frames while the current one runs; the
+  // current scene goes when the new one is ready. Progress from 0 to 1.
+  void RequestSceneAsync(std::string name);
+  bool loadingScene() const { return asyncLoad_ != nullptr; }
+  float sceneLoadProgress() const;
   const AppOptions& options() const { return options_; }
   const std::string& dataDir() const { return dataDir_; }
 
@@ -49,6 +55,7 @@ class App : public ScriptHost {
  private:
   bool Init(std::string& error);
   bool SwitchScene(const std::string& name, std::string& error);
+  void AdvanceSceneLoads();
   int RunScript();
   int RunWindowed();
 
@@ -58,6 +65,7 @@ class App : public ScriptHost {
   std::string dataDir_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
+  std::unique_ptr<SceneLoad> asyncLoad_;
   float frameTime_ = 1.0f / 60.0f;
   double physicsClock_ = 0;
   bool quit_ = false;
