@@ -1,0 +1,177 @@
+#include <filesystem>
+#include <fstream>
+
+#include "PhysicsFixture.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes down every contact event it hears.
+class ContactLog : public Component {
+ public:
+  std::vector<std::string> events;
+  std::vector<Collision2D> enters;
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    events.push_back("enter " + c.entity->name());
+    enters.push_back(c);
+  }
+  void OnCollisionExit2D(const Collision2D& c) override {
+    events.push_back("exit " + c.entity->name());
+  }
+  void OnTriggerEnter2D(Collider2D* other) override {
+    events.push_back("trigger " + other->entity()->name());
+  }
+  void OnTriggerExit2D(Collider2D* other) override {
+    events.push_back("untrigger " + other->entity()->name());
+  }
+};
+
+std::string Joined(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += (out.empty() ? "" : "; ") + s;
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, TemplateBodyFallsRestsOnBlocksAndFallsAgainWhenTheyGo) {
+  const auto root = std::filesystem::temp_directory_path() / "brumora-physics-templates";
+  std::filesystem::create_directories(root / "Prefabs");
+  std::ofstream(root / "Prefabs" / "Crate.json") << R"({"name": "Crate", "components": [
+    {"type": "Rigidbody2D", "bodyType": 0, "mass": 2, "gravityScale": 1, "fixedRotation": true,
+     "linearDrag": 0},
+    {"type": "BoxCollider2D", "size": [0.5, 0.5], "offset": [0, 0], "isTrigger": false}]})";
+  Resources::SetRoot(root.string());
+  const EntityTemplate* tmpl = Resources::Load<EntityTemplate>("Prefabs/Crate");
+  ASSERT_NE(tmpl, nullptr);
+
+  Entity* ground[3] = {Block("g0", {-0.5f, 0}), Block("g1", {0, 0}), Block("g2", {0.5f, 0})};
+  Entity* crate = Instantiate(*tmpl, Vector3(0, 3, 0), Vector3(), nullptr, scene.get());
+  auto* rb = crate->GetComponent<Rigidbody2D>();
+  ASSERT_NE(rb, nullptr);
+
+  Steps(20);
+  EXPECT_LT(crate->position().y, 2.9f);  // the entity follows its falling body
+  EXPECT_LT(rb->velocity().y, -1.0f);
+  Steps(150);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);  // on top of the blocks
+  EXPECT_NEAR(crate->position().x, 0, 1e-4);
+  EXPECT_TRUE(rb->IsSleeping());
+
+  rb->AddImpulse({0, 4});  // mass 2: +2 units/s, and it wakes
+  EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_NEAR(rb->velocity().y, 2, 1e-4);
+  Steps(100);
+  EXPECT_TRUE(rb->IsSleeping());
+
+  for (Entity* g : ground) scene->Destroy(g);
+  scene->FlushDestroyed();
+  Steps(25);  // nothing holds it up any more: a sleeping body must notice
+  EXPECT_LT(crate->position().y, 0);
+}
+
+TEST_F(PhysicsTest, BodyTypeChangesAtRunTime) {
+  Entity* crate = Crate("crate", {0, 5}, 2);
+  auto* rb = crate->GetComponent<Rigidbody2D>();
+  Steps(10);
+  EXPECT_LT(crate->position().y, 5);
+
+  rb->SetBodyType(RigidbodyType2D::kKinematic);  // no gravity, no pushes
+  rb->SetVelocity({1, 0});
+  const float y = crate->position().y;
+  rb->AddImpulse({0, 10});
+  Steps(50);
+  EXPECT_NEAR(crate->position().x, 1, 1e-3);
+  EXPECT_NEAR(crate->position().y, y, 1e-5);
+
+  rb->SetBodyType(RigidbodyType2D::kStatic);
+  EXPECT_EQ(rb->velocity(), Vector2(0, 0));
+  Steps(10);
+  EXPECT_NEAR(crate->position().x, 1, 1e-3);
+  EXPECT_NEAR(crate->position().y, y, 1e-5);
+
+  rb->SetBodyType(RigidbodyType2D::kDynamic);  // mass 2 again
+  rb->AddImpulse({0, 4});
+  EXPECT_NEAR(rb->velocity().y, 2, 1e-4);
+  Steps(1);
+  EXPECT_GT(crate->position().y, y);
+}
+
+TEST_F(PhysicsTest, ContactsReachBothEntitiesOnceAndEndWhenApart) {
+  Entity* ground = scene->CreateEntity("ground");
+  ground->SetLayer(9);
+  ground->AddComponent<BoxCollider2D>()->SetSize({4, 0.5f});
+  auto* groundLog = ground->AddComponent<ContactLog>();
+
+  // The crate's collider sits on a child: both the child and the body hear.
+  Entity* crate = scene->CreateEntity("crate");
+  crate->SetPosition({0, 1});
+  crate->AddComponent<Rigidbody2D>()->SetFixedRotation(true);
+  auto* crateLog = crate->AddComponent<ContactLog>();
+  Entity* hull = scene->CreateEntity("hull", crate);
+  hull->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+  auto* hullLog = hull->AddComponent<ContactLog>();
+
+  Steps(60);
+  EXPECT_EQ(Joined(groundLog->events), "enter crate");
+  EXPECT_EQ(Joined(crateLog->events), "enter ground");
+  EXPECT_EQ(Joined(hullLog->events), "enter ground");
+  ASSERT_EQ(groundLog->enters.size(), 1u);
+  const Collision2D& onGround = groundLog->enters[0];
+  EXPECT_EQ(onGround.collider, hull->GetComponent<BoxCollider2D>());
+  EXPECT_EQ(onGround.rigidbody, crate->GetComponent<Rigidbody2D>());
+  EXPECT_EQ(onGround.otherRigidbody, nullptr);
+  EXPECT_NEAR(onGround.normal.y, -1, 1e-4);  // from the crate above towards the ground
+  EXPECT_LT(onGround.relativeVelocity.y, -1);
+  EXPECT_NEAR(onGround.point.y, 0.25f, 0.02f);
+  const Collision2D& onCrate = crateLog->enters[0];
+  EXPECT_EQ(onCrate.entity, ground);
+  EXPECT_NEAR(onCrate.normal.y, 1, 1e-4);
+  EXPECT_GT(onCrate.relativeVelocity.y, 1);
+
+  // Walking along the ground by moving the entity keeps the one contact.
+  for (int i = 0; i < 10; ++i) {
+    crate->SetPosition(crate->position() + Vector3(0.1f, 0, 0));
+    Steps(1);
+  }
+  EXPECT_EQ(groundLog->events.size(), 1u);
+  EXPECT_NEAR(crate->position().x, 1, 1e-3);
+
+  crate->SetPosition({1, 3});  // lifted off
+  Steps(1);
+  EXPECT_EQ(Joined(groundLog->events), "enter crate; exit crate");
+  EXPECT_EQ(Joined(hullLog->events), "enter ground; exit ground");
+
+  Entity* water = Block("water", {5, 0.5f}, 4);
+  water->GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto* waterLog = water->AddComponent<ContactLog>();
+  crate->SetPosition({5, 0.5f});
+  Steps(1);
+  EXPECT_EQ(Joined(waterLog->events), "trigger hull");
+  EXPECT_EQ(crateLog->events.back(), "trigger water");
+  crate->SetPosition({5, 3});
+  Steps(1);
+  EXPECT_EQ(Joined(waterLog->events), "trigger hull; untrigger hull");
+}
+
+TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
+  Block("ground", {0, 0}, 9);
+  Entity* crate = Crate("crate", {0, 1});
+  crate->SetLayer(13);
+  physics->IgnoreLayerCollision(13, 9);
+  EXPECT_TRUE(physics->GetIgnoreLayerCollision(9, 13));
+  Steps(50);
+  EXPECT_LT(crate->position().y, -0.5f);
+
+  physics->IgnoreLayerCollision(13, 9, false);
+  crate->SetPosition({0, 1});
+  Steps(100);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+  crate->SetLayer(12);  // a new layer is judged again
+  physics->IgnoreLayerCollision(12, 9);
+  Steps(30);
+  EXPECT_LT(crate->position().y, 0);
+}
