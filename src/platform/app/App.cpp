@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "platform/app/AppSettings.h"
 #include "platform/app/Automation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -14,6 +16,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace engine {
 namespace {
@@ -53,6 +61,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   scene_.reset();
+  offscreen_.reset();
+  window_.reset();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -71,6 +81,15 @@ bool App::Init(std::string& error) {
   if (options_.frameTime) frameTime_ = *options_.frameTime;
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
+  Input::Reset();
+  if (!options_.headless) {
+    RenderDevice::WindowOptions window;
+    window.vsync = AppSettings::VSyncCount() > 0;
+    window.targetFrameRate = AppSettings::TargetFrameRate();
+    window_ = RenderDevice::OpenWindow(window, error);
+    if (!window_) return false;
+    SDL_StopTextInput();  // on until a text field takes focus
+  }
   return true;
 }
 
@@ -85,25 +104,75 @@ bool App::SwitchScene(const std::string& name, std::string& error) {
   return true;
 }
 
+void App::PollEvents() {
+  if (!window_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        Quit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        // Phones may end the app in the background: save now, as SDL advises.
+        Pause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        Pause(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Pause(true);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED) Pause(false);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Screen::SetSize(event.window.data1, event.window.data2);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F12 && !event.key.repeat) {
+          const std::string file =
+              dataDir_ + "/screenshot-" + std::to_string(Time::frameCount) + ".png";
+          const std::string problem = Screenshot(file);
+          if (problem.empty()) Log::Info("screenshot saved to ", file);
+        }
+        break;
+      default:
+        break;
+    }
+    Input::HandleEvent(event);
+  }
+}
+
+void App::Render(RenderDevice& device) {
+  device.BeginFrame({0, 0, 0, 1});
+  if (scene_) WorldRenderer::Render(*scene_, device);
+}
+
 void App::Frame(float dt) {
-  Scene* scene = scene_.get();
   Time::deltaTime = dt;
   Time::time += dt;
   if (g_terminate && !quit_) Quit();
-  if (scene) {
+  PollEvents();
+  Input::BeginFrame();
+  if (Scene* scene = scene_.get()) {
+    worldPointer_.Process(*scene);
     // Fixed physics steps catch up with game time.
+    Physics2D& physics = Physics2D::Of(*scene);
     while (physicsClock_ + Time::fixedDeltaTime <= Time::time + 1e-9) {
       physicsClock_ += Time::fixedDeltaTime;
       Time::inFixedStep = true;
       scene->RunFixedUpdate();
+      physics.Step();
       Time::inFixedStep = false;
     }
     scene->RunStart();
     scene->RunUpdate();
     scene->RunTimers(Time::time);
     scene->RunLateUpdate();
-    scene->FlushDestroyed();
   }
+  if (window_ && !paused_) {
+    Render(*window_);
+    window_->Present();
+  }
+  if (scene_) scene_->FlushDestroyed();
   ++Time::frameCount;
   AdvanceSceneLoads();
 }

@@ -5,11 +5,13 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/app/WorldPointer.h"
 #include "platform/core/SceneFile.h"
 
 namespace engine {
 
 class Scene;
+class RenderDevice;
 
 // The running program: the current scene, the frame loop in the engine's frame
 // order, app lifecycle (pause, resume, quit), and the host scripts drive.
@@ -56,6 +58,9 @@ class App : public ScriptHost {
   bool Init(std::string& error);
   bool SwitchScene(const std::string& name, std::string& error);
   void AdvanceSceneLoads();
+  void PollEvents();
+  void Render(RenderDevice& device);
+  RenderDevice* ScreenshotDevice(std::string& error);
   int RunScript();
   int RunWindowed();
 
@@ -66,6 +71,9 @@ class App : public ScriptHost {
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   std::unique_ptr<SceneLoad> asyncLoad_;
+  std::unique_ptr<RenderDevice> window_;     // the game's window, when there is one
+  std::unique_ptr<RenderDevice> offscreen_;  // headless screenshots
+  WorldPointer worldPointer_;
   float frameTime_ = 1.0f / 60.0f;
   double physicsClock_ = 0;
   bool quit_ = false;

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+
+// App-wide settings that game code sets and the frame loop honours.
+class AppSettings {
+ public:
+  // Frames per second to aim for; 0 or less: as fast as presenting allows.
+  static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  static int TargetFrameRate() { return targetFrameRate_; }
+  // 0: no vertical sync; 1 or more: wait for the display.
+  static void SetVSyncCount(int count) { vSyncCount_ = count; }
+  static int VSyncCount() { return vSyncCount_; }
+
+ private:
+  static inline int targetFrameRate_ = 60;
+  static inline int vSyncCount_ = 1;
+};
+
+}  // namespace engine
