@@ -14,6 +14,7 @@ namespace engine {
 
 class Entity;
 class Component;
+class FieldVisitor;
 
 namespace detail {
 template <class T>

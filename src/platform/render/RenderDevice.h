@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Sprite;
+class RenderTexture;
+
+// One textured quad, in pixels of the current target (y grows downwards).
+struct QuadDraw {
+  Rect source;  // pixels of the texture; width 0 means the whole texture
+  Rect dest;
+  float angle = 0;         // degrees, clockwise on screen
+  Vector2 centre{-1, -1};  // turning point inside dest; negative means its middle
+  bool flipX = false;
+  bool flipY = false;
+  Color tint;
+};
+
+// Counts of what the last frame drew, for tests, benchmarks and the overlay.
+struct RenderStats {
+  int quads = 0;
+  int meshes = 0;
+  int fills = 0;
+};
+
+// The one thing that talks to SDL's renderer. Two backends: a window, and an
+// SDL_Surface drawn by the software renderer for headless runs and screenshots.
+class RenderDevice {
+ public:
+  struct WindowOptions {
+    std::string title = "Brumora";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;  // phones always are
+    bool vsync = true;
+    int targetFrameRate = 60;  // 0: as fast as presenting allows
+  };
+
+  static std::unique_ptr<RenderDevice> OpenWindow(const WindowOptions& options, std::string& error);
+  // Needs no SDL_Init and no display.
+  static std::unique_ptr<RenderDevice> CreateOffscreen(int width, int height, std::string& error);
+
+  virtual ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+  const RenderStats& stats() const { return stats_; }
+
+  // Starts a frame on the screen: picks up a resized window, clears.
+  void BeginFrame(Color clear);
+  virtual void Present() = 0;
+  // A PNG of exactly what the screen shows. On a window, call it after drawing
+  // and before Present (the picture is gone once presented).
+  bool SaveScreenshot(const std::string& path);
+
+  virtual void SetVSync(bool on) { vsync_ = on; }
+  bool vsync() const { return vsync_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps < 0 ? 0 : fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+
+  // Textures by picture file, loaded once; null (and one log line) when unreadable.
+  const Texture* GetTexture(const std::string& file);
+  // A sprite's picture, from its file or from its pixels in memory.
+  const Texture* GetTexture(const Sprite& sprite);
+  // Frees a picture made in memory once its sprite is gone.
+  void ForgetTexture(const Sprite& sprite);
+  // The pixels a camera draws into for this render texture, made on first use.
+  const Texture* GetRenderTarget(const RenderTexture& target);
+
+  // Where drawing goes: a render target, or null for the screen.
+  void SetTarget(const Texture* target);
+  const Texture* target() const { return target_; }
+  int targetWidth() const { return target_ ? target_->width : width_; }
+  int targetHeight() const { return target_ ? target_->height : height_; }
+
+  void DrawQuad(const Texture& texture, const QuadDraw& quad);
+  void FillRect(const Rect& rect, Color color);
+  void OutlineRect(const Rect& rect, Color color);
+  // Triangles with per-vertex colours; a texture's own tint does not apply here.
+  void DrawMesh(const Texture* texture, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
+
+ protected:
+  RenderDevice() = default;
+  // Sets up the renderer made by a backend: filtering, blending, sizes.
+  void Init(SDL_Renderer* renderer);
+  void ReleaseTextures();
+  // The backend's current output size in pixels.
+  virtual void QuerySize(int& w, int& h) const = 0;
+  // The frame on the screen as pixels; false when it cannot be read.
+  virtual bool ReadScreen(const std::string& path);
+
+  SDL_Renderer* renderer_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool vsync_ = false;
+  int targetFrameRate_ = 0;
+  bool frameOpen_ = false;
+  RenderStats stats_;
+
+ private:
+  std::unordered_map<std::string, std::unique_ptr<Texture>> byFile_;
+  std::unordered_map<uint64_t, std::unique_ptr<Texture>> bySpriteId_;
+  std::map<const RenderTexture*, std::unique_ptr<Texture>> targets_;
+  const Texture* target_ = nullptr;
+};
+
+}  // namespace engine

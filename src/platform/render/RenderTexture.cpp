@@ -1,0 +1,44 @@
+#include "platform/render/RenderTexture.h"
+
+#include <variant>
+
+#include "platform/core/JsonValue.h"
+#include "platform/core/Resources.h"
+
+namespace engine {
+
+std::unique_ptr<RenderTexture> RenderTexture::Load(std::string_view path, std::string& error) {
+  const std::string file = Resources::FileOf(path, {".json"});
+  if (file.empty()) {
+    error = "no file " + Resources::root() + "/" + std::string(path) + ".json";
+    return nullptr;
+  }
+  auto text = Resources::ReadFile(file);
+  auto parsed = ParseJson(text ? *text : std::string());
+  if (auto* e = std::get_if<JsonParseError>(&parsed)) {
+    error = file + ": " + e->ToString();
+    return nullptr;
+  }
+  const JsonValue& json = std::get<JsonValue>(parsed);
+  auto t = std::make_unique<RenderTexture>();
+  t->name = std::string(path);
+  for (auto [key, out] : {std::pair{"width", &t->width}, std::pair{"height", &t->height}}) {
+    const JsonValue* v = json.Find(key);
+    if (!v) continue;
+    if (!v->IsNumber() || v->AsNumber() < 1 || v->AsNumber() > 4096) {
+      error = file + ": " + key + " must be a whole number from 1 to 4096";
+      return nullptr;
+    }
+    *out = v->AsInt();
+  }
+  return t;
+}
+
+namespace {
+[[maybe_unused]] const bool render_textures_registered = [] {
+  Resources::RegisterLoader<RenderTexture>("render texture", &RenderTexture::Load);
+  return true;
+}();
+}  // namespace
+
+}  // namespace engine
