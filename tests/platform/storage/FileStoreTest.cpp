@@ -145,29 +145,39 @@ int WholeVersion(const std::string& text) {
 TEST(FileStoreTest, KilledWriterAlwaysLeavesOneWholeVersion) {
   TempDir dir;
   FileStore store(dir.path());
+  const std::string file = store.PathOf("_WorldData_0.dat");
   ASSERT_TRUE(store.WriteAtomic("_WorldData_0.dat", Version(0)));
+  auto inode = [&] {
+    struct stat st {};
+    stat(file.c_str(), &st);
+    return st.st_ino;
+  };
   std::mt19937 random(7);
   std::set<int> seen;
   int start = 1;
   for (int round = 0; round < 100; ++round) {
+    const ino_t before = inode();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       Log::SetEchoToStderr(false);
       for (int k = start;; ++k) store.WriteAtomic("_WorldData_0.dat", Version(k));
     }
-    usleep(useconds_t(std::uniform_int_distribution<int>(0, 12000)(random)));
+    // Once the child has replaced the file (every save makes a new inode),
+    // kill it at a random moment of a later save.
+    for (int wait = 0; wait < 20000 && inode() == before; ++wait) usleep(100);
+    usleep(useconds_t(std::uniform_int_distribution<int>(0, 4000)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     const std::optional<std::string> text = store.ReadText("_WorldData_0.dat");
     ASSERT_TRUE(text.has_value()) << "round " << round;
     const int version = WholeVersion(*text);
-    ASSERT_GE(version, 0) << "round " << round << ": the file is not one whole version";
+    ASSERT_GE(version, start) << "round " << round << ": not one whole new version";
     seen.insert(version);
-    start = version + 1;  // next child writes newer versions
+    start = version + 1;  // the next child writes newer versions
   }
-  EXPECT_GT(seen.size(), 50u);  // the children really were replacing the file
+  EXPECT_EQ(seen.size(), 100u);
   const int leftovers = store.RemoveLeftoverTemporaries();
   EXPECT_EQ(leftovers > 0, Log::Recent().find("interrupted saves") != std::string::npos);
   EXPECT_EQ(dir.Names(), (std::vector<std::string>{"_WorldData_0.dat"}));
