@@ -1,0 +1,53 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+int Brightness(SDL_Surface* s, Vector3 p) {
+  const Uint32 px = static_cast<const Uint32*>(s->pixels)[int(p.y) * (s->pitch / 4) + int(p.x)];
+  Uint8 r, g, b;
+  SDL_GetRGB(px, s->format, &r, &g, &b);
+  return r + g + b;
+}
+
+// The render test scene at night, from the shipped assets, as a headless
+// screenshot (kept in the test's temporary folder for a look).
+TEST(SceneTest, RenderTestSceneDrawsAtNight) {
+  Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
+  Time::Reset();
+  std::string error;
+  OffscreenRenderDevice device(1280, 720, error);
+  ASSERT_TRUE(device.ok()) << error;
+  auto scene = LoadScene("RenderTest", error);
+  ASSERT_NE(scene, nullptr) << error;
+  Scene::SetActive(scene.get());
+  device.BeginFrame(Color{0, 0, 0, 1});
+  WorldRenderer::Render(*scene, device);
+  EXPECT_GT(device.stats().quads, 100);
+  EXPECT_EQ(device.stats().meshes, 1);
+  const std::string file = ::testing::TempDir() + "RenderTest.png";
+  EXPECT_TRUE(device.SaveScreenshot(file));
+  device.Present();
+
+  // Grass beside the torch is lit; grass far from it lies in the night.
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const int nearTorch = Brightness(device.surface(), camera->WorldToScreenPoint({2.5f, 0, 0}));
+  const int farAway = Brightness(device.surface(), camera->WorldToScreenPoint({-4.5f, 0, 0}));
+  EXPECT_GT(nearTorch, farAway * 2) << nearTorch << " vs " << farAway;
+  Scene::SetActive(nullptr);
+}
+
+}  // namespace
+}  // namespace engine
