@@ -169,6 +169,34 @@ TEST_F(WorldRendererTest, NightDarkensAndATorchBrightensNearIt) {
   EXPECT_EQ(PixelAt({4, 0}).r, night.r);
 }
 
+TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
+  WriteText("other/Skin.json", R"({"lit": false})");
+  const Material* skin = Resources::Load<Material>("other/Skin");
+  ASSERT_NE(skin, nullptr);
+  auto* arm = AddSprite("arm", "Sprites/red", {0, 0, 0});
+  auto* leg = AddSprite("leg", "Sprites/red", {1, 0, 0});
+  arm->SetMaterial(skin);
+  leg->SetMaterial(skin);
+  Frame();
+  EXPECT_EQ(PixelAt({0, 0}), kRed);
+  skin->SetMainTexture(Resources::Load<Sprite>("Sprites/blue"));
+  Frame();
+  EXPECT_EQ(PixelAt({0, 0}), kBlue);
+  EXPECT_EQ(PixelAt({1, 0}), kBlue);
+
+  // A downloaded picture, decoded in memory.
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
+  auto downloaded = Sprite::FromSurface("player skin", pixels);
+  skin->SetMainTexture(downloaded.get());
+  Frame();
+  EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 255, 0, 255}));
+  skin->SetMainTexture(nullptr);
+  device_->ForgetTexture(*downloaded);
+  Frame();
+  EXPECT_EQ(PixelAt({1, 0}), kRed);
+}
+
 TEST_F(WorldRendererTest, MissingPicturesLogAndDrawNothing) {
   Log::SetEchoToStderr(false);
   WriteText("Sprites/truncated.png",
