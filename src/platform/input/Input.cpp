@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "platform/render/Screen.h"
+
 namespace engine {
 namespace {
 
@@ -35,7 +37,6 @@ struct InputState {
   std::set<std::string, std::less<>> keysHeld, keysDown, keysUp;
   std::string text;
   float scroll = 0;
-  int width = 1280, height = 720;
   bool textInput = false;
 };
 
@@ -171,19 +172,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-  const int w = S().width, h = S().height;
   const bool textInput = S().textInput;
   S() = InputState();
-  S().width = w;
-  S().height = h;
   S().textInput = textInput;
-}
-
-void Input::SetScreenSize(int width, int height) {
-  if (width > 0 && height > 0) {
-    S().width = width;
-    S().height = height;
-  }
 }
 
 void Input::HandleEvent(const SDL_Event& event) {
@@ -215,7 +206,8 @@ void Input::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      const Vector2 p(event.tfinger.x * float(s.width), event.tfinger.y * float(s.height));
+      const Vector2 p(event.tfinger.x * float(Screen::width),
+                      event.tfinger.y * float(Screen::height));
       if (event.type == SDL_FINGERDOWN) {
         Push(PendingEvent(PendingEvent::kDown, FingerId(event.tfinger.fingerId, true), p));
       } else {
@@ -252,8 +244,6 @@ void Input::HandleEvent(const SDL_Event& event) {
       // Keys let go while another window has focus would stay held forever.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         Push(PendingEvent(PendingEvent::kReleaseAll));
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        SetScreenSize(event.window.data1, event.window.data2);
       break;
     default:
       break;

@@ -36,8 +36,6 @@ class Input {
   static void HandleEvent(const SDL_Event& event);
   // Forget everything (scene tests, app start).
   static void Reset();
-  // Finger positions arrive as fractions of the window.
-  static void SetScreenSize(int width, int height);
 
   // Scripted input, the same path as the real events.
   static void InjectPointerDown(float x, float y);

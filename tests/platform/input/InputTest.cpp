@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 
 using namespace engine;
 
@@ -11,7 +12,7 @@ class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Input::Reset();
-    Input::SetScreenSize(1000, 500);
+    Screen::SetSize(1000, 500);
   }
 };
 

@@ -1,0 +1,17 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+
+namespace engine {
+
+BRUMORA_COMPONENT(CanvasGroup)
+
+bool CanvasGroup::InteractableAt(const Entity* entity) {
+  for (const Entity* e = entity; e; e = e->parent())
+    for (const CanvasGroup* g : e->GetComponents<CanvasGroup>())
+      if (g->enabled() && !g->interactable) return false;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "platform/ui/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr int64_t kKeepFrames = 120;
+
+struct Entry {
+  Texture texture;
+  int64_t lastUsed = 0;
+};
+
+struct CacheState {
+  std::map<int, TTF_Font*> fonts;
+  bool fontMissing = false;
+  std::unordered_map<std::string, Entry> entries;
+  SDL_Renderer* renderer = nullptr;
+  int64_t frame = 0;
+};
+
+CacheState& C() {
+  static CacheState state;
+  return state;
+}
+
+TTF_Font* Font(int pixelSize) {
+  CacheState& c = C();
+  if (c.fontMissing) return nullptr;
+  auto it = c.fonts.find(pixelSize);
+  if (it != c.fonts.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log::Error("text: cannot start the font library: ", TTF_GetError());
+    c.fontMissing = true;
+    return nullptr;
+  }
+  const std::string file = TextCache::FontFile();
+  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!font) {
+    Log::Error("text: cannot open font ", file, ": ", TTF_GetError());
+    c.fontMissing = true;
+    return nullptr;
+  }
+  c.fonts[pixelSize] = font;
+  return font;
+}
+
+void FreeTextures() {
+  for (auto& [key, e] : C().entries)
+    if (e.texture.sdl) SDL_DestroyTexture(e.texture.sdl);
+  C().entries.clear();
+}
+
+}  // namespace
+
+std::string TextCache::FontFile() {
+  return Resources::root() + "/../fonts/DejaVuSans.ttf";
+}
+
+const Texture* TextCache::Get(RenderDevice& device, const std::string& text, int pixelSize,
+                              int wrapWidth, Align align) {
+  if (text.empty() || pixelSize <= 0 || !device.sdl()) return nullptr;
+  CacheState& c = C();
+  if (c.renderer != device.sdl()) {
+    // Textures belong to one renderer; a new device starts afresh.
+    c.entries.clear();
+    c.renderer = device.sdl();
+  }
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(align);
+  auto it = c.entries.find(key);
+  if (it != c.entries.end()) {
+    it->second.lastUsed = c.frame;
+    return it->second.texture.sdl ? &it->second.texture : nullptr;
+  }
+  Entry& entry = c.entries[key];
+  entry.lastUsed = c.frame;
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align == kCenter  ? TTF_WRAPPED_ALIGN_CENTER
+                                : align == kRight ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_LEFT);
+  // White, tinted when drawn: one texture serves every colour.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth > 0 ? wrapWidth : 0));
+  if (!surface) {
+    Log::Warning("text: cannot draw \"", text, "\": ", TTF_GetError());
+    return nullptr;
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(device.sdl(), surface);
+  entry.texture = {tex, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return &entry.texture;
+}
+
+void TextCache::EndFrame() {
+  CacheState& c = C();
+  ++c.frame;
+  if (c.frame % 60 != 0) return;
+  std::erase_if(c.entries, [&c](auto& item) {
+    if (c.frame - item.second.lastUsed <= kKeepFrames) return false;
+    if (item.second.texture.sdl) SDL_DestroyTexture(item.second.texture.sdl);
+    return true;
+  });
+}
+
+void TextCache::Clear() {
+  FreeTextures();
+  C().renderer = nullptr;
+}
+
+size_t TextCache::size() {
+  return C().entries.size();
+}
+
+}  // namespace engine
