@@ -121,7 +121,14 @@ void RenderDevice::ForgetTexture(const Sprite& sprite) {
 
 const Texture* RenderDevice::GetRenderTarget(const RenderTexture& rt) {
   auto it = targets_.find(&rt);
-  if (it != targets_.end()) return it->second.get();
+  if (it != targets_.end()) {
+    // A reloaded asset may sit where an older one of another size was.
+    const Texture* t = it->second.get();
+    if (!t || (t->width == rt.width && t->height == rt.height)) return t;
+    if (target_ == t) SetTarget(nullptr);
+    Destroy(it->second);
+    targets_.erase(it);
+  }
   auto texture = Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, rt.width, rt.height));
   if (!texture) Log::Error("cannot make render texture ", rt.name, ": ", SDL_GetError());

@@ -17,6 +17,7 @@ void EraseFrom(std::vector<Renderer*>& list, Renderer* r) {
 }
 
 int CellOf(float v) {
+  if (!std::isfinite(v)) return 0;
   const float c = std::floor(v / RendererIndex::kCellSize);
   // Far-off or broken positions share the edge cells rather than overflow.
   return int(Clamp(c, -1e9f, 1e9f));

@@ -133,6 +133,16 @@ TEST_F(WorldRendererTest, IndexFindsEachRendererOnceWhereverItMoves) {
   index.Query(Rect{-31, 40, 2, 2}, found);
   EXPECT_TRUE(found.empty());
   EXPECT_EQ(index.size(), 1u);
+
+  // A broken position (a bad save) is kept aside, never a crash.
+  auto* lost = AddSprite("lost", "Sprites/red", {std::nanf(""), 1e30f, 0});
+  found.clear();
+  index.Query(Rect{-20, -20, 40, 40}, found);
+  EXPECT_EQ(found.size(), 1u);
+  lost->entity()->SetPosition({1, 1, 0});
+  found.clear();
+  index.Query(Rect{0, 0, 2, 2}, found);
+  EXPECT_EQ(found.size(), 2u);
 }
 
 TEST_F(WorldRendererTest, NightDarkensAndATorchBrightensNearIt) {
