@@ -22,6 +22,9 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/ui/CanvasRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -61,6 +64,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   scene_.reset();
+  CanvasRenderer::ReleaseDeviceResources();
   offscreen_.reset();
   window_.reset();
   if (current_ == this) current_ = nullptr;
@@ -143,7 +147,9 @@ void App::PollEvents() {
 
 void App::Render(RenderDevice& device) {
   device.BeginFrame({0, 0, 0, 1});
-  if (scene_) WorldRenderer::Render(*scene_, device);
+  if (!scene_) return;
+  WorldRenderer::Render(*scene_, device);
+  CanvasRenderer::Render(*scene_, device);
 }
 
 void App::Frame(float dt) {
@@ -153,6 +159,7 @@ void App::Frame(float dt) {
   PollEvents();
   Input::BeginFrame();
   if (Scene* scene = scene_.get()) {
+    EventSystem::Process(*scene);
     worldPointer_.Process(*scene);
     // Fixed physics steps catch up with game time.
     Physics2D& physics = Physics2D::Of(*scene);
