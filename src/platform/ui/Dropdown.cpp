@@ -126,6 +126,7 @@ void Dropdown::Show() {
   auto* back = list->AddComponent<Image>();
   back->sprite = listSprite;
   back->type = Image::Type::kSliced;
+  back->borderScale = pad / back->border;  // the frame as wide as the items' inset
   back->color = listColor;
 
   const Text* caption = captionText.get();

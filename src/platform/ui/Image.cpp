@@ -15,7 +15,7 @@ BRUMORA_COMPONENT(Image)
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite);
-  v("type", type);
+  v("imageType", type);
   v("border", border);
   v("borderScale", borderScale);
   v("fillAmount", fillAmount);

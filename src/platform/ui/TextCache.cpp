@@ -26,6 +26,7 @@ struct CacheState {
   std::unordered_map<std::string, Entry> entries;
   SDL_Renderer* renderer = nullptr;
   int64_t frame = 0;
+  std::string fontFile;
 };
 
 CacheState& C() {
@@ -63,7 +64,16 @@ void FreeTextures() {
 }  // namespace
 
 std::string TextCache::FontFile() {
-  return Resources::root() + "/../fonts/DejaVuSans.ttf";
+  return C().fontFile.empty() ? Resources::root() + "/../fonts/DejaVuSans.ttf" : C().fontFile;
+}
+
+void TextCache::SetFontFile(std::string file) {
+  FreeTextures();
+  CacheState& c = C();
+  for (auto& [size, font] : c.fonts) TTF_CloseFont(font);
+  c.fonts.clear();
+  c.fontMissing = false;
+  c.fontFile = std::move(file);
 }
 
 const Texture* TextCache::Get(RenderDevice& device, const std::string& text, int pixelSize,

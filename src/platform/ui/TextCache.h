@@ -23,6 +23,8 @@ class TextCache {
   static void Clear();
   static size_t size();
   static std::string FontFile();
+  // Another font file; empty: the game's own. Forgets fonts and textures.
+  static void SetFontFile(std::string file);
 };
 
 }  // namespace engine
