@@ -37,6 +37,7 @@ void Dropdown::Awake() {
 }
 
 void Dropdown::OnDisable() {
+  Selectable::OnDisable();
   Hide();
 }
 

@@ -8,7 +8,8 @@ class Sprite;
 
 // A picture on the interface. Without a sprite it is a plain rectangle of its
 // colour. Sliced keeps the picture's border at a fixed size (panels, buttons);
-// filled shows the left fillAmount of it (bars).
+// filled shows the left fillAmount of it (bars). Authored as "imageType":
+// 0 simple, 1 sliced, 2 filled.
 class Image : public Graphic {
  public:
   enum class Type { kSimple = 0, kSliced = 1, kFilled = 2 };

@@ -91,6 +91,7 @@ void InputField::OnDeselect() {
 }
 
 void InputField::OnDisable() {
+  Selectable::OnDisable();
   if (!focused_) return;
   if (Scene* s = scene())
     if (EventSystem* events = s->FindService<EventSystem>();

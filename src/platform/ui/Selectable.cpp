@@ -21,7 +21,11 @@ void Selectable::Fields(FieldVisitor& v) {
 }
 
 void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  RefreshLook();
+}
+
+void Selectable::OnDisable() {
+  pressed_ = false;
   RefreshLook();
 }
 
@@ -30,6 +34,8 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::RefreshLook() {
+  // Made in code, the graphic may be added after the widget.
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
   Graphic* g = targetGraphic.get();
   if (!g) return;
   const bool usable = IsInteractable();

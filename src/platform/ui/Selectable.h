@@ -23,6 +23,8 @@ class Selectable : public Component {
 
   void Fields(FieldVisitor& v) override;
   void Awake() override;
+  // A widget hidden while pressed is not pressed when it shows again.
+  void OnDisable() override;
 
   // Usable now: interactable, enabled, and every canvas group above allows it.
   bool IsInteractable() const;
