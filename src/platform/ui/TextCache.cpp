@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int64_t kKeepFrames = 120;
+// Sizes change continuously while the interface scale slider moves: keep a few.
+constexpr size_t kMaxFonts = 8;
 
 struct Entry {
   Texture texture;
@@ -22,6 +24,7 @@ struct Entry {
 
 struct CacheState {
   std::map<int, TTF_Font*> fonts;
+  std::string fontData;  // the file, read once for every size
   bool fontMissing = false;
   std::unordered_map<std::string, Entry> entries;
   SDL_Renderer* renderer = nullptr;
@@ -45,7 +48,21 @@ TTF_Font* Font(int pixelSize) {
     return nullptr;
   }
   const std::string file = TextCache::FontFile();
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+  if (c.fontData.empty()) {
+    auto data = Resources::ReadFile(file);
+    if (!data || data->empty()) {
+      Log::Error("text: cannot read font ", file);
+      c.fontMissing = true;
+      return nullptr;
+    }
+    c.fontData = std::move(*data);
+  }
+  if (c.fonts.size() >= kMaxFonts) {
+    for (auto& [size, f] : c.fonts) TTF_CloseFont(f);
+    c.fonts.clear();
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(c.fontData.data(), int(c.fontData.size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) {
     Log::Error("text: cannot open font ", file, ": ", TTF_GetError());
     c.fontMissing = true;
@@ -72,6 +89,7 @@ void TextCache::SetFontFile(std::string file) {
   CacheState& c = C();
   for (auto& [size, font] : c.fonts) TTF_CloseFont(font);
   c.fonts.clear();
+  c.fontData.clear();
   c.fontMissing = false;
   c.fontFile = std::move(file);
 }
