@@ -16,7 +16,9 @@ class RewardedVideoService {
   enum class Event { kRewarded, kClosed };
   using Listener = std::function<void()>;
 
-  virtual ~RewardedVideoService() = default;
+  virtual ~RewardedVideoService() {
+    if (current_ == this) current_ = nullptr;
+  }
 
   virtual void Initialize(std::function<void()> done) = 0;
   virtual void Load(const std::string& unitId) = 0;

@@ -12,7 +12,9 @@ class AnalyticsService {
   // Keys with their values, in the order given.
   using Values = std::vector<std::pair<std::string, int>>;
 
-  virtual ~AnalyticsService() = default;
+  virtual ~AnalyticsService() {
+    if (current_ == this) current_ = nullptr;
+  }
   // False when the event could not be sent; the game logs it and goes on.
   virtual bool SendEvent(const std::string& name, const Values& values) = 0;
 

@@ -13,6 +13,9 @@ namespace engine {
 class FileStore {
  public:
   explicit FileStore(std::string dataDir);
+  ~FileStore() {
+    if (current_ == this) current_ = nullptr;
+  }
 
   const std::string& dataDir() const { return dataDir_; }
   std::string PathOf(std::string_view path) const;

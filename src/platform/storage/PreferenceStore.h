@@ -19,6 +19,9 @@ class PreferenceStore {
   // Reads prefs.json. A file that does not parse as an object is logged and
   // moved aside to prefs.json.broken (never replaced); the store starts empty.
   explicit PreferenceStore(const FileStore& files);
+  ~PreferenceStore() {
+    if (current_ == this) current_ = nullptr;
+  }
 
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, const std::string& fallback = "") const;
