@@ -60,7 +60,6 @@ TEST(UITestScene, LoadsDrivesAndDraws) {
   Input::InjectText("Skyblock Ünï");
   frame();
   tap(dropdown->entity());  // ends the edit; the open list shows in the picture
-  if (std::getenv("UI_SHOT_CLOSED")) tap(dropdown->entity());
   device->BeginFrame({0, 0, 0, 1});
   WorldRenderer::Render(*scene, *device);
   CanvasRenderer::Render(*scene, *device);

@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 using engine::test::UiTest;
@@ -212,4 +213,21 @@ TEST_F(WidgetsTest, JoystickOffsetFollowsTheFingerWithinItsRange) {
   Up();
   EXPECT_EQ(stick->StickOffset(), Vector2(0, 0));
   EXPECT_EQ(stick->Horizontal(), 0);
+}
+
+TEST_F(WidgetsTest, LayoutGroupStacksActiveChildrenAndFitsThem) {
+  Entity* list = Box("Content", {0, 0, 200, 10});
+  auto* group = list->AddComponent<VerticalLayoutGroup>();
+  group->spacing = 5;
+  group->paddingTop = group->paddingBottom = 10;
+  group->paddingLeft = 20;
+  Entity* rows[3];
+  for (int i = 0; i < 3; ++i) rows[i] = Box("Row " + std::to_string(i), {500, 500, 50, 40}, list);
+  rows[1]->SetActive(false);
+  Frame();
+  const Rect a = rows[0]->GetComponent<RectTransform>()->ScreenRect();
+  const Rect c = rows[2]->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_EQ(a, (Rect{20, 10, 180, 40}));
+  EXPECT_EQ(c, (Rect{20, 55, 180, 40}));  // the hidden row takes no room
+  EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->ScreenRect().height, 105);
 }
