@@ -1,0 +1,80 @@
+#include "data/Catalogue.h"
+
+#include "data/Block.h"
+#include "data/CatalogueLoader.h"
+#include "data/Food.h"
+#include "data/HarmingFood.h"
+#include "data/HostileMob.h"
+#include "data/Tool.h"
+#include "platform/core/Log.h"
+#include "platform/core/References.h"
+
+namespace {
+
+struct MainState {
+  std::unique_ptr<Catalogue> catalogue;
+  std::string error;
+  bool tried = false;
+};
+
+MainState& State() {
+  static MainState state;
+  return state;
+}
+
+template <class T>
+const T* FindItemOfKind(std::string_view name) {
+  const Catalogue* c = Catalogue::Resolving();
+  return c ? dynamic_cast<const T*>(c->FindItem(name)) : nullptr;
+}
+
+template <class T>
+const T* FindMobOfKind(std::string_view name) {
+  const Catalogue* c = Catalogue::Resolving();
+  return c ? dynamic_cast<const T*>(c->FindMob(name)) : nullptr;
+}
+
+// Templates and scenes name catalogue records: {"block": "Grass"}.
+[[maybe_unused]] const bool references_registered = [] {
+  engine::References::Register<Item>("item", &FindItemOfKind<Item>);
+  engine::References::Register<Block>("block", &FindItemOfKind<Block>);
+  engine::References::Register<Tool>("tool", &FindItemOfKind<Tool>);
+  engine::References::Register<Food>("food", &FindItemOfKind<Food>);
+  engine::References::Register<HarmingFood>("harming food", &FindItemOfKind<HarmingFood>);
+  engine::References::Register<Mob>("mob", &FindMobOfKind<Mob>);
+  engine::References::Register<HostileMob>("hostile mob", &FindMobOfKind<HostileMob>);
+  return true;
+}();
+
+}  // namespace
+
+const Catalogue* Catalogue::Main() {
+  MainState& s = State();
+  if (!s.tried) {
+    s.tried = true;
+    s.catalogue = CatalogueLoader::Load(CatalogueLoader::kPath, s.error);
+    if (!s.catalogue) engine::Log::Error("the game's catalogue is refused: ", s.error);
+  }
+  return s.catalogue.get();
+}
+
+const std::string& Catalogue::mainError() {
+  Main();
+  return State().error;
+}
+
+const Catalogue* Catalogue::Resolving() {
+  return loading_ ? loading_ : Main();
+}
+
+const Item* Catalogue::FindItem(std::string_view name) const {
+  for (const Item* item : itemList)
+    if (item->name == name) return item;
+  return nullptr;
+}
+
+const Mob* Catalogue::FindMob(std::string_view mob_name) const {
+  for (const Mob* mob : mobList)
+    if (mob->mob_name == mob_name) return mob;
+  return nullptr;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/Playmodes.h"
+#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Object.h"
+
+// On the player entity: makes the player and itself known to the rest of the
+// game, and carries the world's play mode.
+class PlayerManager : public engine::Component {
+ public:
+  // The first live player of the scene; both empty once its scene is gone.
+  static inline engine::Ref<engine::Entity> player;
+  static inline engine::Ref<PlayerManager> playerManager;
+
+  Playmodes playmode = Playmodes::normal;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+
+  Playmodes getPlaymode() const { return playmode; }
+  void setPlaymode(Playmodes mode) { playmode = mode; }
+};

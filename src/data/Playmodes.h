@@ -1,0 +1,5 @@
+#pragma once
+
+#include <cstdint>
+
+enum class Playmodes : int32_t { normal = 0, creative = 1 };
