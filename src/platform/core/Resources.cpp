@@ -80,9 +80,10 @@ const void* Resources::LoadAny(std::type_index type, std::string_view path) {
     s.errors.insert_or_assign(std::string(path), error);
   }
   // Failures are cached too, so a missing picture is one log line, not one a frame.
-  const void* raw = asset.get();
-  s.cache.emplace(std::move(key), std::move(asset));
-  return raw;
+  // A loader that loaded this same path again on the way (a template whose
+  // catalogue reads it) cached it first: keep that one, the caller's pointer
+  // must stay valid.
+  return s.cache.emplace(std::move(key), std::move(asset)).first->second.get();
 }
 
 std::string Resources::LastError(std::string_view path) {
