@@ -16,6 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -64,6 +66,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   scene_.reset();
+  if (PreferenceStore::Current() == prefs_.get()) PreferenceStore::SetCurrent(nullptr);
+  if (FileStore::Current() == files_.get()) FileStore::SetCurrent(nullptr);
   CanvasRenderer::ReleaseDeviceResources();
   offscreen_.reset();
   window_.reset();
@@ -79,6 +83,11 @@ bool App::Init(std::string& error) {
     return false;
   }
   Log::OpenFile(dataDir_ + "/brumora.log");
+  files_ = std::make_unique<FileStore>(dataDir_);
+  files_->RemoveLeftoverTemporaries();
+  FileStore::SetCurrent(files_.get());
+  prefs_ = std::make_unique<PreferenceStore>(*files_);
+  PreferenceStore::SetCurrent(prefs_.get());
   Resources::SetRoot(FindAssets(options_) + "/resources");
   Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
   Time::Reset();
@@ -305,8 +314,17 @@ int App::Run() {
     return 1;
   }
   if (options_.world || options_.newWorld) {
-    std::cerr << "brumora: opening a world from the command line: " << kNotAvailable << "\n";
-    return 2;
+    const OpenWorldHook& open = OpenWorldHookRef();
+    std::string scene;
+    const std::string problem = open ? open(options_, scene) : kNotAvailable;
+    if (!problem.empty()) {
+      std::cerr << "brumora: opening a world from the command line: " << problem << "\n";
+      return 2;
+    }
+    if (!scene.empty() && !SwitchScene(scene, error)) {
+      std::cerr << "brumora: " << error << "\n";
+      return 1;
+    }
   }
   int code = 0;
   if (!options_.script.empty()) code = RunScript();

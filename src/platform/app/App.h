@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 class Scene;
+class FileStore;
+class PreferenceStore;
 class RenderDevice;
 
 // The running program: the current scene, the frame loop in the engine's frame
@@ -33,6 +36,12 @@ class App : public ScriptHost {
   float sceneLoadProgress() const;
   const AppOptions& options() const { return options_; }
   const std::string& dataDir() const { return dataDir_; }
+
+  // Opens a world from the command line (--world N, --new-world NAME) on the
+  // menu scene just loaded: game code registers it. Returns the problem, or
+  // "" with the scene to switch to in `scene`.
+  using OpenWorldHook = std::function<std::string(const AppOptions&, std::string& scene)>;
+  static void SetOpenWorldHook(OpenWorldHook hook) { OpenWorldHookRef() = std::move(hook); }
 
   // One frame of dt seconds of game time.
   void Frame(float dt);
@@ -65,9 +74,15 @@ class App : public ScriptHost {
   int RunWindowed();
 
   static inline App* current_ = nullptr;
+  static OpenWorldHook& OpenWorldHookRef() {
+    static OpenWorldHook hook;
+    return hook;
+  }
 
   AppOptions options_;
   std::string dataDir_;
+  std::unique_ptr<FileStore> files_;
+  std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
   std::unique_ptr<SceneLoad> asyncLoad_;

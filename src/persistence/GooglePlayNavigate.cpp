@@ -1,0 +1,16 @@
+#include "persistence/GooglePlayNavigate.h"
+
+#include "persistence/GameSettings.h"
+#include "platform/app/OpenUrl.h"
+#include "platform/core/ComponentRegistry.h"
+
+BRUMORA_COMPONENT(GooglePlayNavigate)
+
+void GooglePlayNavigate::ClickButton() {
+#ifdef __ANDROID__
+  const std::string url = GameSettings::Get("store_app_url");
+#else
+  const std::string url = GameSettings::Get("store_web_url");
+#endif
+  if (!url.empty()) engine::OpenURL(url);
+}

@@ -1,0 +1,174 @@
+#include "persistence/LoadWorld.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Block.h"
+#include "data/Mob.h"
+#include "data/PlayerManager.h"
+#include "data/Playmodes.h"
+#include "persistence/WorldCatalogue.h"
+#include "persistence/WorldFiles.h"
+#include "persistence/WorldFormat.h"
+#include "persistence/WorldNotices.h"
+#include "persistence/WorldSession.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+
+BRUMORA_COMPONENT(LoadWorld)
+
+namespace {
+
+struct PlacedBlock {
+  const Block* block;
+  const engine::EntityTemplate* prefab;
+  engine::Vector3 position;
+};
+
+// Resolves a block definition and its template; null (logged) when either is missing.
+const Block* PlaceableBlock(const std::optional<std::string>& name, const char* what) {
+  const Block* block = WorldCatalogue::BlockByName(name);
+  if (!block || !block->blockPrefab) {
+    engine::Log::Warning("world file: ", what, " '", name.value_or("null"),
+                         "' is not a block of this game; it is left out");
+    return nullptr;
+  }
+  return block;
+}
+
+engine::Entity* Place(const Block& block, engine::Vector3 position, engine::Entity* parent) {
+  const engine::EntityTemplate& prefab = *block.blockPrefab;
+  engine::Entity* e = engine::Instantiate(prefab, position, prefab.rotation(), parent);
+  if (e) e->SetName(block.name);
+  return e;
+}
+
+}  // namespace
+
+void LoadWorld::LoadExistingWorld() {
+  engine::Scene& scene = *entity()->scene();
+  WorldSession& session = WorldSession::Of(scene);
+  const int n = WorldFiles::CurrentWorldIndex();
+  session.world_index = n;
+  const std::string path = WorldFiles::WorldPath(n);
+
+  std::string error;
+  std::string text = WorldFiles::ReadText(path, error).value_or("");
+  if (!error.empty()) engine::Log::Error("cannot read the world: ", error);
+
+  // Nothing is applied unless the whole record is there: a half-loaded world
+  // must never be saved over the file.
+  ReadResult<New_WorldJSON> result = ReadWorld(text);
+  std::string problem;
+  if (!result.ok())
+    problem = result.error->ToString();
+  else if (!result.record)
+    problem = error.empty() ? "the file is empty" : error;
+  else if (auto missing = MissingWorldMembers(*result.record); !missing.empty())
+    problem = "it lacks " + missing.front();
+  if (!problem.empty()) {
+    engine::Log::Error("world ", n, " (", path, ") cannot be opened: ", problem,
+                       "; it is left as it is");
+    session.protect_file = true;
+    WorldNotices::ShowWorldNotOpened(n);
+    return;
+  }
+  New_WorldJSON& w = *result.record;
+  const PlayerJSON& P = *w.player;
+  const SettingsJSON& S = *w.settings;
+  int skipped = 0;
+
+  // Resolve every record before changing the scene.
+  std::vector<PlacedBlock> blocks;
+  blocks.reserve(w.blocks->size());
+  {
+    const Block* last = nullptr;  // worlds are mostly long runs of one block
+    for (const BlockJSON& b : *w.blocks) {
+      const Block* block =
+          last && b.name && *b.name == last->name ? last : PlaceableBlock(b.name, "block");
+      if (!block) {
+        ++skipped;
+        continue;
+      }
+      last = block;
+      blocks.push_back({block, block->blockPrefab, {b.x_pos, b.y_pos, b.z_pos}});
+    }
+  }
+  const Block* chest = w.chests->empty() ? nullptr : PlaceableBlock(std::string("Chest"), "block");
+  if (!w.chests->empty() && !chest) skipped += int(w.chests->size());
+  const Block* furnace =
+      w.furnaces->empty() ? nullptr : PlaceableBlock(std::string("Furnace"), "block");
+  if (!w.furnaces->empty() && !furnace) skipped += int(w.furnaces->size());
+
+  std::vector<MobJSON> mobs;
+  for (const MobJSON& m : *w.mobs) {
+    if (!WorldCatalogue::MobByName(m.mobName)) {
+      engine::Log::Warning("world file: no mob '", m.mobName.value_or("null"), "'; it is left out");
+      ++skipped;
+      continue;
+    }
+    mobs.push_back(m);
+  }
+  std::vector<DroppedItemJSON> dropped;
+  for (const DroppedItemJSON& d : *w.droppedItems) {
+    if (!WorldCatalogue::ItemByName(d.itemName)) {
+      engine::Log::Warning("world file: no item '", d.itemName.value_or("null"),
+                           "' for a dropped item; it is left out");
+      ++skipped;
+      continue;
+    }
+    dropped.push_back(d);
+  }
+
+  // Player and camera.
+  session.player = P;
+  if (engine::Entity* player = PlayerManager::player.get())
+    player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
+  engine::Camera* camera = engine::Camera::main();
+  if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
+  // Skin, health, spawn point, food and coins wait in the session for their components.
+  if (PlayerManager* manager = PlayerManager::playerManager.get())
+    manager->playmode = Playmodes(P.playmode);
+  if (camera) camera->orthographicSize = P.camera_size;
+
+  // Settings and the day cycle: the controls that show them come later and
+  // read them from the session; the interface scale applies now.
+  session.settings = S;
+  if (canvas_scale)
+    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
+      scaler->matchWidthOrHeight = S.GUI_Scale;
+
+  // Blocks, chests and furnaces.
+  engine::Entity* blockParent = tr_blocks.get();
+  for (const PlacedBlock& b : blocks) Place(*b.block, b.position, blockParent);
+  if (chest) {
+    for (const ChestJSON& c : *w.chests) {
+      engine::Entity* e = Place(*chest, {c.x_pos, c.y_pos, c.z_pos}, blockParent);
+      session.chests.push_back({e, c.slots.value_or(std::vector<SlotJSON>{})});
+    }
+  }
+  if (furnace) {
+    for (const FurnaceJSON& f : *w.furnaces) {
+      engine::Entity* e = Place(*furnace, {f.x_pos, f.y_pos, f.z_pos}, blockParent);
+      session.furnaces.push_back({e, f});
+    }
+  }
+
+  // The inventory, liquids, dropped items and mobs are held for their components.
+  session.slots = *w.slots;
+  session.liquids = std::move(*w.liquids);
+  session.droppedItems = std::move(dropped);
+  session.mobs = std::move(mobs);
+
+  session.loaded = true;
+  if (skipped > 0) {
+    engine::Log::Warning("world ", n, ": ", skipped,
+                         " records were left out; the file as it was is kept beside it on the "
+                         "first save");
+    session.original_text = std::move(text);
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class SaveWorld;
+
+// The leave-game button: saves, then goes back to the menu.
+class ReturnToMenu : public engine::Component {
+ public:
+  engine::Ref<SaveWorld> save;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+  void OnClickMainMenu();
+};

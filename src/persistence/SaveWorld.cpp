@@ -1,0 +1,134 @@
+#include "persistence/SaveWorld.h"
+
+#include "blocks/BlockManager.h"
+#include "data/Block.h"
+#include "data/PlayerManager.h"
+#include "persistence/WorldFiles.h"
+#include "persistence/WorldFormat.h"
+#include "persistence/WorldSession.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+
+BRUMORA_COMPONENT(SaveWorld)
+
+void SaveWorld::OnApplicationPause(bool) {
+  Save();
+}
+
+void SaveWorld::OnApplicationQuit() {
+  Save();
+}
+
+ChestJSON SaveWorld::GetChestJSON(engine::Entity* chest) {
+  ChestJSON c;
+  const engine::Vector3 p = chest->position();
+  c.x_pos = p.x;
+  c.y_pos = p.y;
+  c.z_pos = p.z;
+  // The chest's own slots come with the chest work; until then its loaded contents.
+  const WorldSession* session = WorldSession::Find(chest->scene());
+  const std::vector<SlotJSON>* slots = session ? session->ChestSlots(chest) : nullptr;
+  c.slots = slots ? *slots : std::vector<SlotJSON>{};
+  return c;
+}
+
+FurnaceJSON SaveWorld::GetFurnaceJSON(engine::Entity* furnace) {
+  // The furnace's state comes with the furnace work; until then its loaded record.
+  const WorldSession* session = WorldSession::Find(furnace->scene());
+  const FurnaceJSON* record = session ? session->FurnaceRecord(furnace) : nullptr;
+  FurnaceJSON f = record ? *record : FurnaceJSON{};
+  const engine::Vector3 p = furnace->position();
+  f.x_pos = p.x;
+  f.y_pos = p.y;
+  f.z_pos = p.z;
+  return f;
+}
+
+std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
+  WorldSession* session = WorldSession::Find(entity()->scene());
+  if (!session || !session->loaded) return std::nullopt;
+  New_WorldJSON w;
+
+  // Player: starts from what was loaded, live values over it where their
+  // components exist.
+  PlayerJSON& P = w.player.emplace(session->player);
+  if (engine::Entity* player = PlayerManager::player.get()) {
+    const engine::Vector3 p = player->position();
+    P.x_pos_player = p.x;
+    P.y_pos_player = p.y;
+  }
+  if (engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 c = camera->entity()->position();
+    P.x_pos_camera = c.x;
+    P.y_pos_camera = c.y;
+    P.camera_size = camera->orthographicSize;
+  }
+  if (PlayerManager* manager = PlayerManager::playerManager.get())
+    P.playmode = int(manager->playmode);
+
+  SettingsJSON& S = w.settings.emplace(session->settings);
+  if (!S.day_settings) S.day_settings.emplace();
+  if (canvas_scale)
+    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
+      S.GUI_Scale = scaler->matchWidthOrHeight;
+
+  auto& blocks = w.blocks.emplace();
+  auto& chests = w.chests.emplace();
+  auto& furnaces = w.furnaces.emplace();
+  if (engine::Entity* container = tr_blocks.get()) {
+    blocks.reserve(container->childCount());
+    for (const auto& child : container->children()) {
+      if (child->destroyPending()) continue;  // broken this frame
+      const BlockManager* manager = child->GetComponent<BlockManager>();
+      if (!manager || !manager->block) {
+        engine::Log::Warning("saving: ", child->name(),
+                             " under the blocks is not a block; left out");
+        continue;
+      }
+      const std::string& name = manager->block->name;
+      if (name == "Chest") {
+        chests.push_back(GetChestJSON(child.get()));
+      } else if (name == "Furnace") {
+        furnaces.push_back(GetFurnaceJSON(child.get()));
+      } else {
+        const engine::Vector3 p = child->position();
+        blocks.push_back({name, p.x, p.y, p.z});
+      }
+    }
+  }
+
+  // Inventory, liquids, dropped items and mobs: held in the session until
+  // their components exist.
+  w.slots = session->slots.value_or(std::vector<SlotJSON>{});
+  w.liquids = session->liquids;
+  for (LiquidJSON& cell : *w.liquids) {
+    if (cell.is_source) {
+      cell.source_x_pos = 0;
+      cell.source_y_pos = 0;
+    }
+  }
+  w.droppedItems = session->droppedItems;
+  w.mobs = session->mobs;
+  return w;
+}
+
+bool SaveWorld::Save() {
+  WorldSession* session = WorldSession::Find(entity()->scene());
+  if (!session || !session->loaded) {
+    if (session && session->protect_file)
+      engine::Log::Warning("world ", session->world_index,
+                           " was not opened; its file is not written over");
+    return false;
+  }
+  const std::optional<New_WorldJSON> world = BuildWorld();
+  if (!world) return false;
+  const std::string text = WriteWorld(*world);
+  const std::string path = WorldFiles::WorldPath(session->world_index);
+  if (!session->WriteBackupIfOwed(path)) return false;
+  if (!WorldFiles::WriteText(path, text)) return false;
+  engine::Log::Info(WorldFiles::DataDir(), "/CurrentWorldSave.dat");
+  return true;
+}

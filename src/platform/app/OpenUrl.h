@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Opens a link in the system's browser or store app. In a headless run
+// nothing is launched; the link is logged and remembered, so scripts and
+// tests can see what a button would open.
+bool OpenURL(const std::string& url);
+// The last link asked for (headless or not); empty before any.
+const std::string& LastOpenedURL();
+
+}  // namespace engine
