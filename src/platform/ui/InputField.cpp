@@ -100,6 +100,12 @@ void InputField::OnDisable() {
   OnDeselect();
 }
 
+void InputField::OnDestroy() {
+  // The keyboard must not stay up for a field that is gone (a scene change).
+  if (focused_) Input::StopTextInput();
+  focused_ = false;
+}
+
 void InputField::Update() {
   if (!focused_) return;
   std::string next = text_;

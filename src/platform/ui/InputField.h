@@ -27,6 +27,7 @@ class InputField : public Selectable {
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void OnSelect() override;
   void OnDeselect() override;
 
