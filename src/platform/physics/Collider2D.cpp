@@ -73,8 +73,8 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
   if (Physics2D* p = physics()) p->Sync();
-  for (b2Fixture* f : fixtures_)
-    if (f->TestPoint(b2Vec2(point.x, point.y))) return true;
+  for (const FixtureSlot& slot : fixtures_)
+    if (slot.fixture->TestPoint(b2Vec2(point.x, point.y))) return true;
   return false;
 }
 
@@ -141,7 +141,8 @@ void Collider2D::OnEntityChanged(EntityChange change) {
       p->MarkDirty(this);
       break;
     case EntityChange::kLayer:
-      for (b2Fixture* f : fixtures_) f->Refilter();
+      for (const FixtureSlot& slot : fixtures_) slot.fixture->Refilter();
+      p->Reindex(this);
       break;
     case EntityChange::kTransform: {
       if (p->writingBack_) return;  // bodies carry their parts along

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Collision2D.h"
+#include "platform/physics/FixtureGrid.h"
 
 class b2Body;
 class b2Fixture;
@@ -75,12 +76,18 @@ class Collider2D : public Component {
   // Where the collider sits on its body: three points of its frame, body-local.
   void PoseOnBody(Vector2 out[3]) const;
 
-  std::vector<b2Fixture*> fixtures_;
+  struct FixtureSlot {
+    b2Fixture* fixture;
+    CellRange cells;  // where the query index files it
+  };
+
+  std::vector<FixtureSlot> fixtures_;
   b2Body* body_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;
   Vector2 pose_[3];
   uint64_t serial_ = 0;
   int64_t dirtyIndex_ = -1;
+  int touchingPairs_ = 0;
   bool awake_ = false;
   bool warned_ = false;
 };

@@ -26,10 +26,6 @@ Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-bool InMask(const Collider2D* c, uint32_t mask) {
-  return (mask >> (unsigned(c->layer()) & 31u)) & 1u;
-}
-
 bool CircleTouches(const b2Fixture* f, b2Vec2 centre, float radius) {
   b2CircleShape point;
   point.m_p = centre;
@@ -48,28 +44,16 @@ bool CircleTouches(const b2Fixture* f, b2Vec2 centre, float radius) {
   return out.distance <= radius + own + kTouchSlack;
 }
 
-void OldestFirst(std::vector<Collider2D*>& found) {
-  std::sort(found.begin(), found.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->serial() < b->serial(); });
-  found.erase(std::unique(found.begin(), found.end()), found.end());
-}
-
-// Visits fixtures whose box meets the query box; keep(f) decides membership.
-template <class Keep>
-class Gather : public b2QueryCallback {
- public:
-  Gather(uint32_t mask, Keep keep) : mask_(mask), keep_(keep) {}
-  bool ReportFixture(b2Fixture* f) override {
-    Collider2D* c = ColliderOf(f);
-    if (c && InMask(c, mask_) && keep_(f)) found.push_back(c);
-    return true;
-  }
+std::vector<Collider2D*> OldestFirst(std::vector<const FixtureGrid::Entry*>& hits) {
+  std::sort(hits.begin(), hits.end(), [](const FixtureGrid::Entry* a, const FixtureGrid::Entry* b) {
+    return a->serial < b->serial;
+  });
   std::vector<Collider2D*> found;
-
- private:
-  uint32_t mask_;
-  Keep keep_;
-};
+  found.reserve(hits.size());
+  for (const FixtureGrid::Entry* e : hits)
+    if (found.empty() || found.back() != e->collider) found.push_back(e->collider);
+  return found;
+}
 
 }  // namespace
 
@@ -84,7 +68,8 @@ class Physics2D::Listener : public b2ContactListener, public b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
-    return !ca || !cb || p_.ShouldCollide(ca->layer(), cb->layer());
+    // A fixture without a collider is a removed block awaiting its end.
+    return ca && cb && p_.ShouldCollide(ca->layer(), cb->layer());
   }
 
  private:
@@ -102,10 +87,14 @@ class Physics2D::Listener : public b2ContactListener, public b2ContactFilter {
         return;
       }
       p_.touching_.emplace(key, 1);
+      ++a->touchingPairs_;
+      ++b->touchingPairs_;
     } else {
       if (it == p_.touching_.end()) return;
       if (--it->second > 0) return;
       p_.touching_.erase(it);
+      --a->touchingPairs_;
+      --b->touchingPairs_;
     }
     PendingContact e;
     e.a = a;
@@ -194,6 +183,9 @@ void Physics2D::Forget(Collider2D* c) {
 }
 
 void Physics2D::SyncDirty() {
+  std::vector<b2Fixture*> dead;
+  dead.swap(graveyard_);
+  for (b2Fixture* f : dead) f->GetBody()->DestroyFixture(f);
   std::vector<Collider2D*> list;
   list.swap(dirty_);
   for (Collider2D* c : list)
@@ -204,12 +196,36 @@ void Physics2D::SyncDirty() {
 
 void Physics2D::RemoveFixtures(Collider2D* c) {
   Rigidbody2D* rb = c->rigidbody_;
-  for (b2Fixture* f : c->fixtures_) c->body_->DestroyFixture(f);
+  for (const Collider2D::FixtureSlot& slot : c->fixtures_) {
+    grid_.Remove(slot.fixture, slot.cells);
+    if (rb) {
+      c->body_->DestroyFixture(slot.fixture);
+    } else {
+      // Box2D finds a fixture by walking its body's list: removing blocks one
+      // by one from a shared body would cost a walk each, and unloading a level
+      // a walk per block. A removed block is cut loose now and destroyed before
+      // the next step or query; a level that unloads never pays for it.
+      slot.fixture->GetUserData().pointer = 0;
+      graveyard_.push_back(slot.fixture);
+    }
+  }
   const bool hadFixtures = !c->fixtures_.empty();
   c->fixtures_.clear();
   if (hadFixtures && rb && rb->body_ == c->body_) rb->ApplyMass();
   c->body_ = nullptr;
   c->rigidbody_ = nullptr;
+  if (c->touchingPairs_ > 0) {
+    // Its cut-loose fixtures end no contacts: forget its pairs here.
+    for (auto it = touching_.begin(); it != touching_.end();) {
+      if (it->first.first == c || it->first.second == c) {
+        --it->first.first->touchingPairs_;
+        --it->first.second->touchingPairs_;
+        it = touching_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
 }
 
 b2Body* Physics2D::RegionBody(Vector2 centre) {
@@ -287,12 +303,42 @@ void Physics2D::Build(Collider2D* c) {
   def.userData.pointer = reinterpret_cast<uintptr_t>(c);
   for (const Piece& p : pieces) {
     def.shape = p.circle ? static_cast<const b2Shape*>(&p.round) : &p.polygon;
-    c->fixtures_.push_back(body->CreateFixture(&def));
+    Collider2D::FixtureSlot slot{body->CreateFixture(&def), {}};
+    File(c, slot.fixture, slot.cells);
+    c->fixtures_.push_back(slot);
   }
   c->body_ = body;
   c->rigidbody_ = rb;
   c->PoseOnBody(c->pose_);
   if (rb) rb->ApplyMass();
+}
+
+void Physics2D::File(Collider2D* c, b2Fixture* f, CellRange& cells) {
+  FixtureGrid::Entry e;
+  e.fixture = f;
+  e.collider = c;
+  e.serial = c->serial_;
+  e.layerBit = 1u << (unsigned(c->layer()) & 31u);
+  FixtureGrid::Measure(e);
+  cells = grid_.Insert(e);
+}
+
+void Physics2D::Reindex(b2Body* body) {
+  for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+    if (Collider2D* c = ColliderOf(f))
+      for (Collider2D::FixtureSlot& slot : c->fixtures_)
+        if (slot.fixture == f) {
+          grid_.Remove(f, slot.cells);
+          File(c, f, slot.cells);
+          break;
+        }
+}
+
+void Physics2D::Reindex(Collider2D* c) {
+  for (Collider2D::FixtureSlot& slot : c->fixtures_) {
+    grid_.Remove(slot.fixture, slot.cells);
+    File(c, slot.fixture, slot.cells);
+  }
 }
 
 void Physics2D::AddBody(Rigidbody2D* rb) {
@@ -323,6 +369,7 @@ void Physics2D::Step() {
     const float degrees = b->GetAngle() / kDegToRad;
     const Vector3 euler = e->eulerAngles();
     if (std::abs(euler.z - degrees) > 1e-4f) e->SetEulerAngles(Vector3(euler.x, euler.y, degrees));
+    Reindex(b);
   }
   writingBack_ = false;
 
@@ -375,15 +422,14 @@ void Physics2D::Deliver(const PendingContact& e) {
 
 std::vector<Collider2D*> Physics2D::QueryPointAll(Vector2 point, int layerMask) {
   Sync();
+  const uint32_t mask = uint32_t(layerMask);
   const b2Vec2 p = ToB2(point);
-  auto inside = [p](b2Fixture* f) { return f->TestPoint(p); };
-  Gather<decltype(inside)> gather(uint32_t(layerMask), inside);
-  b2AABB box;
-  box.lowerBound = p;
-  box.upperBound = p;
-  world_->QueryAABB(&gather, box);
-  OldestFirst(gather.found);
-  return std::move(gather.found);
+  std::vector<const FixtureGrid::Entry*> hits;
+  grid_.ForEach(FixtureGrid::QueryCells(p.x, p.y, p.x, p.y), [&](const FixtureGrid::Entry& e) {
+    if (!(e.layerBit & mask) || p.x < e.x0 || p.x > e.x1 || p.y < e.y0 || p.y > e.y1) return;
+    if (e.box || e.fixture->TestPoint(p)) hits.push_back(&e);
+  });
+  return OldestFirst(hits);
 }
 
 Collider2D* Physics2D::QueryPoint(Vector2 point, int layerMask) {
@@ -394,15 +440,19 @@ Collider2D* Physics2D::QueryPoint(Vector2 point, int layerMask) {
 std::vector<Collider2D*> Physics2D::QueryCircleAll(Vector2 centre, float radius, int layerMask) {
   Sync();
   if (!(radius >= 0) || !std::isfinite(radius)) radius = 0;
+  const uint32_t mask = uint32_t(layerMask);
   const b2Vec2 c = ToB2(centre);
-  auto touches = [c, radius](b2Fixture* f) { return CircleTouches(f, c, radius); };
-  Gather<decltype(touches)> gather(uint32_t(layerMask), touches);
-  b2AABB box;
-  box.lowerBound = c - b2Vec2(radius, radius);
-  box.upperBound = c + b2Vec2(radius, radius);
-  world_->QueryAABB(&gather, box);
-  OldestFirst(gather.found);
-  return std::move(gather.found);
+  const float reach = radius + kTouchSlack;
+  std::vector<const FixtureGrid::Entry*> hits;
+  grid_.ForEach(FixtureGrid::QueryCells(c.x - radius, c.y - radius, c.x + radius, c.y + radius),
+                [&](const FixtureGrid::Entry& e) {
+                  if (!(e.layerBit & mask)) return;
+                  const float dx = std::max({e.x0 - c.x, 0.0f, c.x - e.x1});
+                  const float dy = std::max({e.y0 - c.y, 0.0f, c.y - e.y1});
+                  if (dx * dx + dy * dy > reach * reach) return;
+                  if (e.box || CircleTouches(e.fixture, c, radius)) hits.push_back(&e);
+                });
+  return OldestFirst(hits);
 }
 
 Collider2D* Physics2D::QueryCircle(Vector2 centre, float radius, int layerMask) {

@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/FixtureGrid.h"
 
 class b2Body;
 class b2World;
@@ -28,7 +29,8 @@ class Rigidbody2D;
 // step, so one body per block would cost milliseconds a step, while one body
 // for everything makes removing a block walk all its fixtures.
 //
-// Queries see only enabled colliders of active entities, triggers included,
+// Queries use their own cell index of fixtures and Box2D's exact shape tests.
+// They see only enabled colliders of active entities, triggers included,
 // and list them oldest first (in the order the colliders woke); a collider is
 // listed once. A point on an edge or corner is inside; a circle touching an
 // outline overlaps it. Layer masks are bit sets of layers (1 << layer).
@@ -38,7 +40,7 @@ class Physics2D : public SceneService {
   static constexpr int kDefaultMask = ~(1 << 2);
   static constexpr int kAllLayers = ~0;
   // Side of a region of level colliders sharing one static body, world units.
-  static constexpr float kDefaultRegionSize = 8;
+  static constexpr float kDefaultRegionSize = 16;
 
   explicit Physics2D(Scene& scene);
   ~Physics2D() override;
@@ -90,13 +92,18 @@ class Physics2D : public SceneService {
   };
 
   void Sync() {
-    if (!dirty_.empty()) SyncDirty();
+    if (!dirty_.empty() || !graveyard_.empty()) SyncDirty();
   }
   void SyncDirty();
   void MarkDirty(Collider2D* collider);
   void Forget(Collider2D* collider);
   void Build(Collider2D* collider);
   void RemoveFixtures(Collider2D* collider);
+  // Files a fixture of the collider in the query index, as it is now.
+  void File(Collider2D* collider, b2Fixture* fixture, CellRange& cells);
+  // Refiles a moved body's fixtures, or a collider whose layer changed.
+  void Reindex(b2Body* body);
+  void Reindex(Collider2D* collider);
   b2Body* RegionBody(Vector2 centre);
   void AddBody(Rigidbody2D* body);
   void RemoveBody(Rigidbody2D* body);
@@ -107,8 +114,10 @@ class Physics2D : public SceneService {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
   std::vector<Collider2D*> dirty_;
+  std::vector<b2Fixture*> graveyard_;  // removed level fixtures, destroyed at the next sync
   std::vector<Rigidbody2D*> bodies_;
   std::unordered_map<uint64_t, b2Body*> regions_;
+  FixtureGrid grid_;
   std::vector<PendingContact> pending_;
   // Touching fixture pairs per collider pair: a contact begins at the first
   // and ends with the last.

@@ -67,12 +67,13 @@ void Rigidbody2D::OnDestroy() {
   Physics2D* p = physics();
   if (!p || !body_) return;
   // Its parts stay behind as level colliders unless they go too.
-  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+  while (b2Fixture* f = body_->GetFixtureList()) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (!c || c->body_ != body_) continue;
-    c->fixtures_.clear();
-    c->body_ = nullptr;
-    c->rigidbody_ = nullptr;
+    if (!c || c->body_ != body_) {
+      body_->DestroyFixture(f);
+      continue;
+    }
+    p->RemoveFixtures(c);
     if (!c->destroyed()) p->MarkDirty(c);
   }
   p->RemoveBody(this);
@@ -89,6 +90,7 @@ void Rigidbody2D::OnEntityChanged(EntityChange change) {
     const b2Transform frame = BodyFrame(*entity());
     body_->SetTransform(frame.p, frame.q.GetAngle());
     body_->SetAwake(true);
+    p->Reindex(body_);
   }
 }
 

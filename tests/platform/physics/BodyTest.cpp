@@ -60,6 +60,10 @@ TEST_F(PhysicsTest, TemplateBodyFallsRestsOnBlocksAndFallsAgainWhenTheyGo) {
   EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);  // on top of the blocks
   EXPECT_NEAR(crate->position().x, 0, 1e-4);
   EXPECT_TRUE(rb->IsSleeping());
+  auto* box = crate->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0.6f})), "Crate");  // found where it fell
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 2.9f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0.6f}, 0.1f), box);
 
   rb->AddImpulse({0, 4});  // mass 2: +2 units/s, and it wakes
   EXPECT_FALSE(rb->IsSleeping());
@@ -140,7 +144,8 @@ TEST_F(PhysicsTest, ContactsReachBothEntitiesOnceAndEndWhenApart) {
   EXPECT_EQ(groundLog->events.size(), 1u);
   EXPECT_NEAR(crate->position().x, 1, 1e-3);
 
-  crate->SetPosition({1, 3});  // lifted off
+  crate->SetPosition({1, 3});  // lifted off, and found there at once
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, 3})), "hull");
   Steps(1);
   EXPECT_EQ(Joined(groundLog->events), "enter crate; exit crate");
   EXPECT_EQ(Joined(hullLog->events), "enter ground; exit ground");
@@ -174,4 +179,16 @@ TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
   physics->IgnoreLayerCollision(12, 9);
   Steps(30);
   EXPECT_LT(crate->position().y, 0);
+}
+
+TEST_F(PhysicsTest, ABlockPutWhereAnotherBrokeMakesAFreshContact) {
+  Entity* crate = Crate("crate", {0, 0.75f});
+  auto* log = crate->AddComponent<ContactLog>();
+  for (int round = 0; round < 3; ++round) {
+    Entity* block = Block("block " + std::to_string(round), {0, crate->position().y - 0.75f});
+    Steps(30);
+    scene->Destroy(block);
+    scene->FlushDestroyed();
+  }
+  EXPECT_EQ(Joined(log->events), "enter block 0; enter block 1; enter block 2");
 }

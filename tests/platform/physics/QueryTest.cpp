@@ -120,6 +120,9 @@ TEST_F(PhysicsTest, PolygonOutlinesMayBeConcaveAndBadOnesAreLeftOut) {
   l->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}});
   Entity* flat = scene->CreateEntity("flat");
   flat->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}});
+  Entity* slab = scene->CreateEntity("slab");  // too big for the index's cells
+  slab->SetPosition({0, -30});
+  slab->AddComponent<BoxCollider2D>()->SetSize({200, 20});
   Entity* empty = scene->CreateEntity("empty");
   empty->AddComponent<BoxCollider2D>()->SetSize({0, 0.5f});
 
@@ -128,6 +131,10 @@ TEST_F(PhysicsTest, PolygonOutlinesMayBeConcaveAndBadOnesAreLeftOut) {
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({1.5f, 1.5f})), "");  // the missing quarter
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({1, 1})), "L");       // the inner corner
   EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1.5f, 1.5f}, 0.4f)), "");
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({90, -25})), "slab");
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0, -19}, 1)), "slab");
+  slab->SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({90, -25}), nullptr);
   EXPECT_NE(Log::Recent().find("flat: collider has no area"), std::string::npos);
   EXPECT_NE(Log::Recent().find("empty: collider has no area"), std::string::npos);
   Log::SetEchoToStderr(true);

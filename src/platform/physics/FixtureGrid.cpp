@@ -1,0 +1,96 @@
+#include "platform/physics/FixtureGrid.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr double kLimit = double(INT32_MAX / 2);
+
+double Scaled(float v) {
+  const double s = (double(v) - FixtureGrid::kOrigin) / FixtureGrid::kCell;
+  return std::isfinite(s) ? std::clamp(s, -kLimit, kLimit) : 0.0;
+}
+
+}  // namespace
+
+void FixtureGrid::Measure(Entry& e) {
+  const b2Shape* shape = e.fixture->GetShape();
+  const b2Transform& xf = e.fixture->GetBody()->GetTransform();
+  e.box = false;
+  if (shape->GetType() == b2Shape::e_polygon) {
+    // From the corners themselves: the polygon's skin stays out, so a block
+    // keeps to its own cell and its edges are exact.
+    const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+    b2Vec2 lo = b2Mul(xf, polygon->m_vertices[0]), hi = lo;
+    bool upright = polygon->m_count == 4;
+    for (int i = 0; i < polygon->m_count; ++i) {
+      const b2Vec2 v = b2Mul(xf, polygon->m_vertices[i]);
+      lo = b2Min(lo, v);
+      hi = b2Max(hi, v);
+      const b2Vec2 n = b2Mul(xf.q, polygon->m_normals[i]);
+      upright = upright && (std::abs(n.x) < 1e-6f || std::abs(n.y) < 1e-6f);
+    }
+    e.box = upright;
+    e.x0 = lo.x;
+    e.y0 = lo.y;
+    e.x1 = hi.x;
+    e.y1 = hi.y;
+    return;
+  }
+  b2AABB box;
+  shape->ComputeAABB(&box, xf, 0);
+  e.x0 = box.lowerBound.x;
+  e.y0 = box.lowerBound.y;
+  e.x1 = box.upperBound.x;
+  e.y1 = box.upperBound.y;
+}
+
+CellRange FixtureGrid::QueryCells(float x0, float y0, float x1, float y1) {
+  // A point on a cell edge looks on both sides of it.
+  return CellRange{int32_t(std::ceil(Scaled(x0)) - 1), int32_t(std::ceil(Scaled(y0)) - 1),
+                   int32_t(std::floor(Scaled(x1))), int32_t(std::floor(Scaled(y1)))};
+}
+
+CellRange FixtureGrid::Insert(const Entry& e) {
+  // Filed in the cells the box covers, a cell's far edges excluded.
+  CellRange r{int32_t(std::floor(Scaled(e.x0))), int32_t(std::floor(Scaled(e.y0))),
+              int32_t(std::ceil(Scaled(e.x1)) - 1), int32_t(std::ceil(Scaled(e.y1)) - 1)};
+  r.x1 = std::max(r.x1, r.x0);
+  r.y1 = std::max(r.y1, r.y0);
+  if (Large(r)) {
+    large_.push_back(e);
+    return r;
+  }
+  for (int32_t x = r.x0; x <= r.x1; ++x)
+    for (int32_t y = r.y0; y <= r.y1; ++y) cells_[Key(x, y)].push_back(e);
+  return r;
+}
+
+void FixtureGrid::Remove(const b2Fixture* fixture, CellRange r) {
+  auto erase = [fixture](std::vector<Entry>& list) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].fixture == fixture) {
+        list[i] = list.back();
+        list.pop_back();
+        return;
+      }
+  };
+  if (Large(r)) {
+    erase(large_);
+    return;
+  }
+  for (int32_t x = r.x0; x <= r.x1; ++x)
+    for (int32_t y = r.y0; y <= r.y1; ++y) {
+      auto it = cells_.find(Key(x, y));
+      if (it == cells_.end()) continue;
+      erase(it->second);
+      if (it->second.empty()) cells_.erase(it);
+    }
+}
+
+}  // namespace engine
