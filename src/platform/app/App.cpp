@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/ads/LocalRewardedVideo.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Automation.h"
 #include "platform/core/Log.h"
@@ -16,17 +18,18 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
-#include "platform/storage/FileStore.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/web/HttpClient.h"
 
 namespace engine {
 namespace {
@@ -66,6 +69,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   scene_.reset();
+  if (HttpClient::Current() == http_.get()) HttpClient::SetCurrent(nullptr);
+  if (RewardedVideoService::Current() == videos_.get()) RewardedVideoService::SetCurrent(nullptr);
+  if (AnalyticsService::Current() == analytics_.get()) AnalyticsService::SetCurrent(nullptr);
+  http_.reset();
   if (PreferenceStore::Current() == prefs_.get()) PreferenceStore::SetCurrent(nullptr);
   if (FileStore::Current() == files_.get()) FileStore::SetCurrent(nullptr);
   CanvasRenderer::ReleaseDeviceResources();
@@ -88,6 +95,13 @@ bool App::Init(std::string& error) {
   FileStore::SetCurrent(files_.get());
   prefs_ = std::make_unique<PreferenceStore>(*files_);
   PreferenceStore::SetCurrent(prefs_.get());
+  http_ = std::make_unique<HttpClient>();
+  HttpClient::SetCurrent(http_.get());
+  // This build has no advertising or analytics service: honest local stand-ins.
+  videos_ = std::make_unique<LocalRewardedVideo>();
+  RewardedVideoService::SetCurrent(videos_.get());
+  analytics_ = std::make_unique<LocalAnalytics>(dataDir_);
+  AnalyticsService::SetCurrent(analytics_.get());
   Resources::SetRoot(FindAssets(options_) + "/resources");
   Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
   Time::Reset();
@@ -167,6 +181,9 @@ void App::Frame(float dt) {
   if (g_terminate && !quit_) Quit();
   PollEvents();
   Input::BeginFrame();
+  // Downloads and the video finish on the main thread, between frames' work.
+  if (http_) http_->Poll();
+  if (videos_) videos_->Update(dt);
   if (Scene* scene = scene_.get()) {
     EventSystem::Process(*scene);
     worldPointer_.Process(*scene);

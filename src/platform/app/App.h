@@ -15,6 +15,9 @@ class Scene;
 class FileStore;
 class PreferenceStore;
 class RenderDevice;
+class HttpClient;
+class LocalRewardedVideo;
+class LocalAnalytics;
 
 // The running program: the current scene, the frame loop in the engine's frame
 // order, app lifecycle (pause, resume, quit), and the host scripts drive.
@@ -82,6 +85,9 @@ class App : public ScriptHost {
   AppOptions options_;
   std::string dataDir_;
   std::unique_ptr<FileStore> files_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<LocalRewardedVideo> videos_;
+  std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
