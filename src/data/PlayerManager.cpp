@@ -1,9 +1,13 @@
 #include "data/PlayerManager.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 void PlayerManager::Fields(engine::FieldVisitor& v) {
+  v("breakSound", breakSound);
+  v("pickUpSound", pickUpSound);
   v("playmode", playmode);
 }
 
@@ -11,6 +15,19 @@ void PlayerManager::Awake() {
   // The entity and the component register each on their own.
   if (!player) player = entity();
   if (!playerManager) playerManager = this;
+}
+
+void PlayerManager::playBreakSound() {
+  playSoundEffect(breakSound);
+}
+
+void PlayerManager::playPickUpSound() {
+  playSoundEffect(pickUpSound);
+}
+
+void PlayerManager::playSoundEffect(const engine::AudioClip* clip) {
+  if (!clip) return;
+  if (auto* source = entity()->GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
 }
 
 BRUMORA_COMPONENT(PlayerManager)

@@ -5,6 +5,10 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Object.h"
 
+namespace engine {
+class AudioClip;
+}
+
 // On the player entity: makes the player and itself known to the rest of the
 // game, and carries the world's play mode.
 class PlayerManager : public engine::Component {
@@ -13,10 +17,17 @@ class PlayerManager : public engine::Component {
   static inline engine::Ref<engine::Entity> player;
   static inline engine::Ref<PlayerManager> playerManager;
 
+  const engine::AudioClip* breakSound = nullptr;
+  const engine::AudioClip* pickUpSound = nullptr;
   Playmodes playmode = Playmodes::normal;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
+
+  // Once, overlapping, on the player entity's audio source.
+  void playBreakSound();
+  void playPickUpSound();
+  void playSoundEffect(const engine::AudioClip* clip);
 
   Playmodes getPlaymode() const { return playmode; }
   void setPlaymode(Playmodes mode) { playmode = mode; }

@@ -1,0 +1,162 @@
+#include "inventory/NewInventoryManager.h"
+
+#include "data/Item.h"
+#include "data/PlayerManager.h"
+#include "data/Tool.h"
+#include "inventory/AdditionalSlot.h"
+#include "inventory/AdditionalSlotsManager.h"
+#include "inventory/DroppedItemsManager.h"
+#include "inventory/ItemManager.h"
+#include "inventory/ItemMoving.h"
+#include "inventory/SlotDropManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+BRUMORA_COMPONENT(NewInventoryManager)
+
+void NewInventoryManager::Fields(engine::FieldVisitor& v) {
+  v("closeButton", closeButton);
+  v("PremiumShopButton", PremiumShopButton);
+  v("UI_Mask", UI_Mask);
+  v("slots", slots);
+}
+
+void NewInventoryManager::Awake() {
+  if (!inventoryManager) inventoryManager = this;
+  additionalContent = entity()->GetChild(0);
+}
+
+void NewInventoryManager::Start() {
+  // The window starts closed whatever the template shows.
+  if (!isOpened) {
+    ShowSlots(false);
+    ShowControls(false);
+  }
+}
+
+void NewInventoryManager::addItemToInventory(const Item* item, int amount) {
+  if (!item || amount <= 0) return;
+  if (!dynamic_cast<const Tool*>(item)) {
+    for (const auto& slot : slots) {
+      if (amount <= 0) return;
+      ItemManager* s = slot ? slot->slotItemManager.get() : nullptr;
+      if (!s || s->item != item) continue;
+      const int sum = s->amount + amount;
+      if (sum <= item->stackLimit) {
+        s->changeAmount(amount);
+        amount = 0;
+      } else {
+        s->setAmount(item->stackLimit);
+        amount = sum - item->stackLimit;
+      }
+    }
+  }
+  if (amount <= 0) return;
+  for (const auto& slot : slots) {
+    ItemManager* s = slot ? slot->slotItemManager.get() : nullptr;
+    if (!s || s->item) continue;
+    s->setItem(item);
+    s->setAmount(amount);
+    return;
+  }
+  engine::Entity* player = PlayerManager::player.get();
+  if (!player) {
+    engine::Log::Warning("Inventory full and no player to drop ", amount, " ", item->name, " at");
+    return;
+  }
+  dropItem(item, player->position(), amount);
+}
+
+bool NewInventoryManager::canAddItem(const Item* item) const {
+  if (!item) return false;
+  for (const auto& slot : slots) {
+    ItemManager* s = slot ? slot->slotItemManager.get() : nullptr;
+    if (!s) continue;
+    if (!s->item || (s->item == item && s->amount < item->stackLimit)) return true;
+  }
+  return false;
+}
+
+void NewInventoryManager::dropItem(const Item* item, engine::Vector3 pos, int amount) {
+  DroppedItemsManager* drops = DroppedItemsManager::manager.get();
+  if (!drops) {
+    engine::Log::Warning("No dropped-item container: ", amount, " ", item ? item->name : "?",
+                         " could not be dropped");
+    return;
+  }
+  drops->dropItem(item, pos, amount);
+}
+
+void NewInventoryManager::switchInventory() {
+  switchInventory(!isOpened);
+}
+
+engine::Entity* NewInventoryManager::SidePanel() const {
+  engine::Entity* area = additionalContent.get();
+  if (!area) return nullptr;
+  for (const auto& child : area->children())
+    if (!child->destroyPending()) return child.get();
+  return nullptr;
+}
+
+void NewInventoryManager::ShowSlots(bool open) {
+  if (auto* background = entity()->GetComponent<engine::Image>()) background->SetEnabled(open);
+  for (const auto& slot : slots) {
+    SlotDropManager* s = slot.get();
+    if (!s) continue;
+    if (s->isBarSlot) {
+      ItemManager* itemManager = s->slotItemManager.get();
+      ItemMoving* moving = itemManager ? itemManager->GetComponent<ItemMoving>() : nullptr;
+      if (moving) moving->SetEnabled(open);
+    } else {
+      s->entity()->SetActive(open);
+    }
+  }
+}
+
+void NewInventoryManager::ShowControls(bool open) {
+  if (engine::Entity* e = UI_Mask.get()) e->SetActive(open);
+  if (engine::Entity* e = closeButton.get()) e->SetActive(open);
+  if (engine::Entity* e = PremiumShopButton.get()) e->SetActive(open);
+}
+
+void NewInventoryManager::switchInventory(bool openInventory) {
+  ShowSlots(openInventory);
+  if (!openInventory) {
+    // Real items of the side panel go back into the slots before it goes.
+    if (engine::Entity* panel = SidePanel()) {
+      auto* manager = panel->GetComponent<AdditionalSlotsManager>();
+      if (manager && !manager->additionalSlots.empty()) {
+        for (const auto& ref : manager->additionalSlots) {
+          AdditionalSlot* slot = ref.get();
+          if (!slot || !slot->isRealItem) continue;
+          engine::Entity* itemEntity = slot->entity()->GetChild(0);
+          ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
+          if (items) addItemToInventory(items->item, items->amount);
+        }
+      }
+      panel->scene()->Destroy(panel);
+    }
+  }
+  ShowControls(openInventory);
+  isOpened = openInventory;
+}
+
+void NewInventoryManager::openNormalCrafting() {
+  engine::Entity* area = additionalContent.get();
+  if (!area || SidePanel()) return;
+  const auto* tmpl =
+      engine::Resources::Load<engine::EntityTemplate>("InventoryTypes/InventoryCrafting");
+  if (!tmpl) return;
+  engine::Entity* panel = engine::Instantiate(*tmpl, area);
+  if (!panel) return;
+  panel->SetName("InventoryCrafting");
+  if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+  panel->SetLocalScale({1, 1, 1});
+}

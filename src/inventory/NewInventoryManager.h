@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+class Item;
+class SlotDropManager;
+
+// The player's inventory: every inventory and hot-bar slot, opening and
+// closing the window with its side panel, and the one way items are given to
+// the player.
+class NewInventoryManager : public engine::Component {
+ public:
+  static inline engine::Ref<NewInventoryManager> inventoryManager;
+
+  engine::Ref<engine::Entity> additionalContent;
+  engine::Ref<engine::Entity> closeButton;
+  engine::Ref<engine::Entity> PremiumShopButton;
+  engine::Ref<engine::Entity> UI_Mask;
+  bool isOpened = false;
+  // Hot-bar slots first, in bar order, then the others: the order items fill
+  // them and the order they are saved in.
+  std::vector<engine::Ref<SlotDropManager>> slots;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+  void Start() override;
+
+  // Stacks onto the same item, then fills the first empty slot with the rest;
+  // what does not fit falls into the world at the player.
+  void addItemToInventory(const Item* item, int amount);
+  bool canAddItem(const Item* item) const;
+  void dropItem(const Item* item, engine::Vector3 pos, int amount);
+
+  void switchInventory();
+  void switchInventory(bool openInventory);
+  void openNormalCrafting();
+
+  // The side panel under additionalContent, or null (one being destroyed does not count).
+  engine::Entity* SidePanel() const;
+
+ private:
+  void ShowSlots(bool open);
+  void ShowControls(bool open);
+};

@@ -1,0 +1,58 @@
+#include "inventory/SelectedSlot.h"
+
+#include "blocks/BuildManager.h"
+#include "data/PlayerManager.h"
+#include "inventory/ItemManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/ui/RectTransform.h"
+
+BRUMORA_COMPONENT(SelectedSlot)
+
+namespace {
+
+BuildManager* PlayerBuildManager() {
+  engine::Entity* player = PlayerManager::player.get();
+  return player ? player->GetComponent<BuildManager>() : nullptr;
+}
+
+}  // namespace
+
+void SelectedSlot::Fields(engine::FieldVisitor& v) {
+  v("selectedSlotTexture", selectedSlotTexture);
+  v("defaultSlot", defaultSlot);
+}
+
+void SelectedSlot::Update() {
+  if (defaultSlot && PlayerBuildManager()) {
+    Select();
+    defaultSlot = false;
+  }
+}
+
+void SelectedSlot::OnPointerClick(engine::PointerEventData&) {
+  Select();
+}
+
+void SelectedSlot::Select() {
+  if (engine::Entity* ring = selectedSlotTexture.get()) {
+    auto* ringRect = ring->GetComponent<engine::RectTransform>();
+    auto* slotRect = entity()->GetComponent<engine::RectTransform>();
+    if (ringRect && slotRect) {
+      if (ring->parent() == entity()->parent()) {
+        // Same layout parent: take the slot's place exactly, at any screen size.
+        ringRect->anchorMin = slotRect->anchorMin;
+        ringRect->anchorMax = slotRect->anchorMax;
+        ringRect->pivot = slotRect->pivot;
+        ringRect->anchoredPosition = slotRect->anchoredPosition;
+      } else {
+        ringRect->pivot = {0.5f, 0.5f};
+        ringRect->SetScreenPosition(slotRect->ScreenCenter());
+      }
+    }
+  }
+  BuildManager* hand = PlayerBuildManager();
+  engine::Entity* itemEntity = entity()->GetChild(0);
+  if (hand) hand->selectedSlot = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
+}
