@@ -14,7 +14,6 @@
 #include "data/Tool.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
-#include "platform/core/JsonFieldReader.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
@@ -136,23 +135,21 @@ struct PendingAssets {
   std::string prefab;
 };
 
-// The block a template's BlockManager (or subclass) names, read the way the
-// template will fill it. found is false when the template carries none.
-const Block* BlockOfTemplate(const engine::EntityTemplate& tmpl, bool& found) {
+// The name of the block a template's BlockManager (or subclass) is set to;
+// found is false when the template carries none.
+std::string BlockNameOfTemplate(const engine::EntityTemplate& tmpl, bool& found) {
   found = false;
   for (const engine::TemplateNode* node = &tmpl.root(); node;
        node = node->base ? &node->base->root() : nullptr) {
     for (const auto& data : node->components) {
       std::unique_ptr<engine::Component> probe = data.type->Create();
-      auto* manager = dynamic_cast<BlockManager*>(probe.get());
-      if (!manager) continue;
-      engine::JsonFieldReader reader(data.fields, false);
-      manager->Fields(reader);
+      if (!dynamic_cast<BlockManager*>(probe.get())) continue;
       found = true;
-      return manager->block;
+      const JsonValue* name = data.fields.Find("block");
+      return name ? name->AsString() : std::string();
     }
   }
-  return nullptr;
+  return std::string();
 }
 
 class Builder {
@@ -201,6 +198,8 @@ class Builder {
   bool ReadItem(Record& r) {
     const JsonValue* kindValue = r.Find("kind");
     const std::string kind = kindValue ? kindValue->AsString() : "";
+    if (const JsonValue* name = r.Find("name"); name && name->IsString())
+      r.SetLabel("item '" + name->AsString() + "'");
     std::unique_ptr<Item> item;
     bool ok = true;
     if (kind == "Item") {
@@ -226,7 +225,6 @@ class Builder {
       return r.Fail("'kind' must be Item, Block, Tool, Food or HarmingFood");
     }
     if (!ok || !r.String("name", item->name, true)) return false;
-    r.SetLabel("item '" + item->name + "'");
     if (c_.FindItem(item->name)) return r.Fail("a second item of that name");
     PendingAssets assets;
     if (!r.String("icon", assets.icon, true) || !r.Int("stackLimit", item->stackLimit, false, 1))
@@ -260,6 +258,8 @@ class Builder {
   bool ReadMob(Record& r) {
     const JsonValue* kindValue = r.Find("kind");
     const std::string kind = kindValue ? kindValue->AsString() : "";
+    if (const JsonValue* name = r.Find("mob_name"); name && name->IsString())
+      r.SetLabel("mob '" + name->AsString() + "'");
     std::unique_ptr<Mob> mob;
     bool ok = true;
     if (kind == "Mob") {
@@ -272,7 +272,6 @@ class Builder {
       return r.Fail("'kind' must be Mob or HostileMob");
     }
     if (!ok || !r.String("mob_name", mob->mob_name, true)) return false;
-    r.SetLabel("mob '" + mob->mob_name + "'");
     if (c_.FindMob(mob->mob_name)) return r.Fail("a second mob of that name");
     PendingAssets assets;
     assets.prefab = "Prefabs/" + mob->mob_name;
@@ -311,12 +310,12 @@ class Builder {
     // A placed block knows what it is through its BlockManager. A block with its
     // own placement rule may instead point at a placement template, which has none.
     bool found = false;
-    const Block* named = BlockOfTemplate(*tmpl, found);
+    const std::string named = BlockNameOfTemplate(*tmpl, found);
     if (!found && !block->specialPlacement)
       return problems_.Fail(label, "its template '" + p.prefab + "' has no BlockManager");
-    if (found && named != block)
+    if (found && named != block->name)
       return problems_.Fail(label, "its template '" + p.prefab + "' is the template of " +
-                                       (named ? "block '" + named->name + "'" : "no block"));
+                                       (named.empty() ? "no block" : "block '" + named + "'"));
     return true;
   }
 
@@ -431,9 +430,9 @@ std::unique_ptr<Catalogue> CatalogueLoader::FromText(std::string_view text,
     error = where + ": " + e->ToString();
     return nullptr;
   }
-  // Templates stay cached for the program's life: the game's catalogue claims
-  // the shared block templates first, so a catalogue read later (a test's)
-  // never leaves them naming its own records after it is gone.
+  // Templates are checked once, when first loaded, against the catalogue being
+  // read: the game's own catalogue reads the shared block templates first, so
+  // that a catalogue read before it (a test's) cannot get them refused.
   Catalogue::Main();
   auto catalogue = std::make_unique<Catalogue>();
   Problems problems(where);

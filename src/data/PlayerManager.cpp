@@ -26,8 +26,7 @@ void PlayerManager::playPickUpSound() {
 }
 
 void PlayerManager::playSoundEffect(const engine::AudioClip* clip) {
-  if (!clip) return;
-  if (auto* source = entity()->GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
+  if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
 }
 
 BRUMORA_COMPONENT(PlayerManager)

@@ -7,10 +7,11 @@
 
 namespace engine {
 class AudioClip;
-}
+class AudioSource;
+}  // namespace engine
 
 // On the player entity: makes the player and itself known to the rest of the
-// game, and carries the world's play mode.
+// game, plays the player's sounds and carries the world's play mode.
 class PlayerManager : public engine::Component {
  public:
   // The first live player of the scene; both empty once its scene is gone.
@@ -24,7 +25,7 @@ class PlayerManager : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
 
-  // Once, overlapping, on the player entity's audio source.
+  // One-shots on the player's audio source, so they may overlap.
   void playBreakSound();
   void playPickUpSound();
   void playSoundEffect(const engine::AudioClip* clip);
