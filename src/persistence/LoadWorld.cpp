@@ -7,6 +7,10 @@
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
 #include "data/Playmodes.h"
+#include "inventory/DroppedItemsManager.h"
+#include "inventory/ItemManager.h"
+#include "inventory/NewInventoryManager.h"
+#include "inventory/SlotDropManager.h"
 #include "persistence/WorldCatalogue.h"
 #include "persistence/WorldFiles.h"
 #include "persistence/WorldFormat.h"
@@ -124,6 +128,13 @@ void LoadWorld::LoadExistingWorld() {
     dropped.push_back(d);
   }
 
+  NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
+  if (inventory && w.slots->size() > inventory->slots.size()) {
+    engine::Log::Warning("world file: ", w.slots->size(), " inventory slots for ",
+                         inventory->slots.size(), "; the rest are left out");
+    skipped += int(w.slots->size() - inventory->slots.size());
+  }
+
   // Player and camera.
   session.player = P;
   if (engine::Entity* player = PlayerManager::player.get())
@@ -158,10 +169,30 @@ void LoadWorld::LoadExistingWorld() {
     }
   }
 
-  // The inventory, liquids, dropped items and mobs are held for their components.
-  session.slots = *w.slots;
+  // Inventory: slot i from record i; slots beyond the file keep what they have.
+  if (inventory) {
+    for (size_t i = 0; i < w.slots->size() && i < inventory->slots.size(); ++i) {
+      ItemManager* slot =
+          inventory->slots[i] ? inventory->slots[i]->slotItemManager.get() : nullptr;
+      if (!slot) continue;
+      slot->setItem(WorldCatalogue::ItemByName((*w.slots)[i].itemName));
+      slot->setAmount((*w.slots)[i].amount);
+    }
+  } else {
+    session.slots = *w.slots;
+  }
+
+  // Dropped items come from their factory, at the loaded time left.
+  if (DroppedItemsManager* factory = DroppedItemsManager::manager.get()) {
+    for (const DroppedItemJSON& d : dropped)
+      factory->dropItem(WorldCatalogue::ItemByName(d.itemName), {d.x_pos, d.y_pos, d.z_pos},
+                        d.amount, d.time_left);
+  } else {
+    session.droppedItems = std::move(dropped);
+  }
+
+  // Liquids and mobs are held for their components.
   session.liquids = std::move(*w.liquids);
-  session.droppedItems = std::move(dropped);
   session.mobs = std::move(mobs);
 
   session.loaded = true;

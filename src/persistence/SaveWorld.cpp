@@ -3,6 +3,13 @@
 #include "blocks/BlockManager.h"
 #include "data/Block.h"
 #include "data/PlayerManager.h"
+#include "inventory/AdditionalSlot.h"
+#include "inventory/AdditionalSlotsManager.h"
+#include "inventory/DroppedItem.h"
+#include "inventory/DroppedItemsManager.h"
+#include "inventory/ItemManager.h"
+#include "inventory/NewInventoryManager.h"
+#include "inventory/SlotDropManager.h"
 #include "persistence/WorldFiles.h"
 #include "persistence/WorldFormat.h"
 #include "persistence/WorldSession.h"
@@ -47,9 +54,27 @@ FurnaceJSON SaveWorld::GetFurnaceJSON(engine::Entity* furnace) {
   return f;
 }
 
+void SaveWorld::HandBackSidePanel() {
+  engine::Entity* area = tr_additional_content.get();
+  NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
+  if (!area || !inventory || area->childCount() == 0) return;
+  const auto* panel = area->GetChild(0)->GetComponent<AdditionalSlotsManager>();
+  if (!panel) return;
+  for (const auto& ref : panel->additionalSlots) {
+    AdditionalSlot* slot = ref.get();
+    if (!slot || !slot->isRealItem) continue;
+    engine::Entity* itemEntity = slot->entity()->GetChild(0);
+    ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
+    if (items) inventory->addItemToInventory(items->item, items->amount);
+    // Handed over once: closing the panel later must not hand the same items back again.
+    slot->isRealItem = false;
+  }
+}
+
 std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
   WorldSession* session = WorldSession::Find(entity()->scene());
   if (!session || !session->loaded) return std::nullopt;
+  HandBackSidePanel();
   New_WorldJSON w;
 
   // Player: starts from what was loaded, live values over it where their
@@ -100,9 +125,35 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
     }
   }
 
-  // Inventory, liquids, dropped items and mobs: held in the session until
-  // their components exist.
-  w.slots = session->slots.value_or(std::vector<SlotJSON>{});
+  // Inventory, in slot order.
+  auto& slots = w.slots.emplace();
+  if (NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get()) {
+    for (const auto& slot : inventory->slots) {
+      const ItemManager* items = slot ? slot->slotItemManager.get() : nullptr;
+      if (!items) continue;
+      slots.push_back({items->item ? std::optional<std::string>(items->item->name) : std::nullopt,
+                       items->amount});
+    }
+  } else if (session->slots) {
+    slots = *session->slots;
+  }
+
+  // Dropped items lie under their container once their factory exists.
+  auto& dropped = w.droppedItems.emplace();
+  if (DroppedItemsManager::manager) {
+    if (engine::Entity* container = tr_dropped_items.get()) {
+      for (const auto& child : container->children()) {
+        const DroppedItem* d = child->GetComponent<DroppedItem>();
+        if (!d || !d->item || child->destroyPending()) continue;
+        const engine::Vector3 p = child->position();
+        dropped.push_back({d->item->name, p.x, p.y, p.z, d->timeLetfToDestroy, d->amount});
+      }
+    }
+  } else {
+    dropped = session->droppedItems;
+  }
+
+  // Liquids and mobs: held in the session until their components exist.
   w.liquids = session->liquids;
   for (LiquidJSON& cell : *w.liquids) {
     if (cell.is_source) {
@@ -110,7 +161,6 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       cell.source_y_pos = 0;
     }
   }
-  w.droppedItems = session->droppedItems;
   w.mobs = session->mobs;
   return w;
 }

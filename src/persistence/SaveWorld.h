@@ -24,4 +24,8 @@ class SaveWorld : public engine::Component, public WorldSceneRefs {
   // The world as it stands, built in memory; nullopt when the scene holds no
   // loaded world.
   std::optional<New_WorldJSON> BuildWorld();
+
+ private:
+  // Items lying in an open crafting panel go into the inventory, so they reach the file.
+  void HandBackSidePanel();
 };

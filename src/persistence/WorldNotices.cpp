@@ -5,12 +5,19 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/BrumoraMessageBox.h"
+#include "ui/PopupManager.h"
 
 namespace WorldNotices {
 
 void ShowPopup(const std::string& text, const engine::Sprite* sprite) {
-  (void)sprite;
   engine::Log::Info("notice: ", text);
+  if (PopupManager* popups = PopupManager::popup_manager.get()) {
+    if (sprite)
+      popups->ShowPopup(text, sprite);
+    else
+      popups->ShowPopup(text);
+  }
 }
 
 std::string WorldNotOpenedText(int world_index) {
@@ -20,11 +27,16 @@ std::string WorldNotOpenedText(int world_index) {
 
 void ShowWorldNotOpened(int world_index) {
   engine::Scene* scene = engine::Scene::Active();
-  engine::Entity* canvas = scene ? scene->Find("Canvas") : nullptr;
-  if (!canvas) {
-    engine::Log::Error(WorldNotOpenedText(world_index));
-    return;
+  engine::Log::Error(WorldNotOpenedText(world_index));
+  if (scene) {
+    for (const auto& root : scene->roots()) {
+      auto* box = root->GetComponentInChildren<BrumoraMessageBox>(true);
+      if (box && box->Show("World not opened", WorldNotOpenedText(world_index))) return;
+    }
   }
+  // Without the game's message box: a plain panel saying the same.
+  engine::Entity* canvas = scene ? scene->Find("Canvas") : nullptr;
+  if (!canvas) return;
   engine::Entity* panel = scene->CreateEntity("WorldNotOpened", canvas);
   auto* rect = panel->AddComponent<engine::RectTransform>();
   rect->sizeDelta = {640, 200};
