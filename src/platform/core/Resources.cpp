@@ -20,6 +20,7 @@ struct State {
   std::unordered_map<std::type_index, LoaderEntry> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::map<std::string, std::string, std::less<>> errors;
+  uint64_t generation = 0;
 };
 
 State& S() {
@@ -94,6 +95,11 @@ std::string Resources::LastError(std::string_view path) {
 void Resources::ClearCache() {
   S().cache.clear();
   S().errors.clear();
+  ++S().generation;
+}
+
+uint64_t Resources::generation() {
+  return S().generation;
 }
 
 namespace {

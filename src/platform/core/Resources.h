@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,9 @@ class Resources {
   // The problem of the last failed load of that path, for messages.
   static std::string LastError(std::string_view path);
   static void ClearCache();
+  // Changes whenever the cache is emptied (a new root too): whoever keeps
+  // pointers to loaded assets beyond that must load them again.
+  static uint64_t generation();
 
  private:
   using AnyLoader = std::function<std::shared_ptr<void>(std::string_view, std::string&)>;
