@@ -8,6 +8,7 @@
 #include "data/Tool.h"
 #include "platform/core/Log.h"
 #include "platform/core/References.h"
+#include "platform/core/Resources.h"
 
 namespace {
 
@@ -15,6 +16,10 @@ struct MainState {
   std::unique_ptr<Catalogue> catalogue;
   std::string error;
   bool tried = false;
+  uint64_t generation = 0;
+  // Catalogues read before the asset cache was last emptied. Their records stay,
+  // since slots and recipes anywhere may still point at them.
+  std::vector<std::unique_ptr<Catalogue>> retired;
 };
 
 MainState& State() {
@@ -50,8 +55,13 @@ const T* FindMobOfKind(std::string_view name) {
 
 const Catalogue* Catalogue::Main() {
   MainState& s = State();
-  if (!s.tried) {
+  // The records point at cached pictures and templates: once the cache is
+  // emptied (tests change the asset root) they are read again.
+  if (!s.tried || s.generation != engine::Resources::generation()) {
+    if (s.catalogue) s.retired.push_back(std::move(s.catalogue));
     s.tried = true;
+    s.generation = engine::Resources::generation();
+    s.error.clear();
     s.catalogue = CatalogueLoader::Load(CatalogueLoader::kPath, s.error);
     if (!s.catalogue) engine::Log::Error("the game's catalogue is refused: ", s.error);
   }

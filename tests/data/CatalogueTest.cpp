@@ -132,6 +132,22 @@ TEST_F(CatalogueTest, EveryBlockAndMobHasItsTemplateAndEveryItemItsIcon) {
   engine::Scene::SetActive(nullptr);
 }
 
+// Records outlive the asset cache they point into; once it is emptied the
+// catalogue is read again, and the old records stay readable.
+TEST_F(CatalogueTest, EmptyingTheAssetCacheReadsTheCatalogueAgain) {
+  const Item* oldGrass = Find("Grass");
+  engine::Resources::ClearCache();
+  const Catalogue* fresh = Catalogue::Main();
+  ASSERT_NE(fresh, nullptr) << Catalogue::mainError();
+  EXPECT_NE(fresh, catalogue_);
+  EXPECT_EQ(oldGrass->name, "Grass");
+  const auto* grass = dynamic_cast<const Block*>(fresh->FindItem("Grass"));
+  ASSERT_NE(grass, nullptr);
+  EXPECT_EQ(grass->blockPrefab, engine::Resources::Load<engine::EntityTemplate>("Prefabs/Grass"));
+  EXPECT_EQ(grass->icon, engine::Resources::Load<engine::Sprite>("Sprites/Blocks/grass"));
+  EXPECT_EQ(Catalogue::Main(), fresh);
+}
+
 // Legacy saves name items by their picture.
 TEST_F(CatalogueTest, PicturesFindTheirItems) {
   engine::Scene scene("Lookups");
