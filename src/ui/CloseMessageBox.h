@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+// The close button of a message window: a tap takes the window away.
+class CloseMessageBox : public engine::Component {
+ public:
+  engine::Ref<engine::Entity> window;
+
+  void Fields(engine::FieldVisitor& v) override;
+  void Awake() override;
+  void Close();
+};
