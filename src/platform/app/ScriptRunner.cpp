@@ -225,7 +225,6 @@ int ScriptRunner::RunLine(const ScriptLine& line) {
   }
   if (const Automation::Command* command = Automation::FindCommand(cmd))
     return check((*command)(args));
-  if (cmd == "give") return Fail(line, 2, ScriptHost::kNotAvailable);
   return Fail(line, 2, "unknown command");
 }
 

@@ -119,7 +119,6 @@ TEST(ScriptRunTest, BadLinesStopWithTheirNumberAndExitCode) {
       {"wait -1\n", 2, "usage"},
       {"click Missing\n", 2, "no active interface element 'Missing'"},
       {"click-text Play\n", 2, "not available yet"},
-      {"give Dirt 3\n", 2, "line 1: give: not available yet"},
       {"expect frame ~ 3\n", 2, "usage"},
       {"expect player.health == 20\n", 3, "player.health is 19, wanted == 20"},
       {"expect notices.length > 1\n", 3, "is 1, wanted > 1"},
