@@ -36,6 +36,10 @@ void ItemMoving::OnDrag(engine::PointerEventData& data) {
 }
 
 void ItemMoving::OnEndDrag(engine::PointerEventData&) {
+  ReturnHome();
+}
+
+void ItemMoving::ReturnHome() {
   if (engine::Entity* home = originalGO.get()) {
     entity()->SetParent(home, false);
     // Back in its place among the slot's children: the slot's first child.

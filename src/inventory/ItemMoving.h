@@ -16,6 +16,9 @@ class ItemMoving : public engine::Component {
   void OnDrag(engine::PointerEventData& data) override;
   void OnEndDrag(engine::PointerEventData& data) override;
 
+  // Back under its slot, catching hits again; also when a drag is cut short.
+  void ReturnHome();
+
  private:
   void CatchPointer(bool catches);
 };

@@ -1,5 +1,7 @@
 #include "inventory/NewInventoryManager.h"
 
+#include <vector>
+
 #include "data/Item.h"
 #include "data/PlayerManager.h"
 #include "data/Tool.h"
@@ -127,6 +129,17 @@ void NewInventoryManager::ShowControls(bool open) {
 }
 
 void NewInventoryManager::switchInventory(bool openInventory) {
+  if (!openInventory) {
+    // A stack still held by the finger goes home first, so a side panel's
+    // items are where the hand-back looks for them.
+    if (engine::Entity* layer = scene()->Find("DraggedItem")) {
+      std::vector<engine::Ref<ItemMoving>> held;
+      for (const auto& child : layer->children())
+        if (auto* moving = child->GetComponent<ItemMoving>()) held.emplace_back(moving);
+      for (const auto& moving : held)
+        if (moving) moving->ReturnHome();
+    }
+  }
   ShowSlots(openInventory);
   if (!openInventory) {
     // Real items of the side panel go back into the slots before it goes.
@@ -138,7 +151,10 @@ void NewInventoryManager::switchInventory(bool openInventory) {
           if (!slot || !slot->isRealItem) continue;
           engine::Entity* itemEntity = slot->entity()->GetChild(0);
           ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
-          if (items) addItemToInventory(items->item, items->amount);
+          if (!items) continue;
+          addItemToInventory(items->item, items->amount);
+          // Handed over once: the panel lingers until the frame ends.
+          slot->isRealItem = false;
         }
       }
       panel->scene()->Destroy(panel);

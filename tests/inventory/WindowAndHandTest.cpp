@@ -132,3 +132,31 @@ TEST_F(InventoryTest, StacksAreDraggedBetweenSlotsOnlyWhileTheInventoryIsOpen) {
   EXPECT_EQ(Slot(30)->amount, 26);
   EXPECT_EQ(Slot(30)->entity()->parent(), SlotEntity(30));
 }
+
+TEST_F(InventoryTest, ClosingWhileAPanelStackIsHeldStillHandsItBack) {
+  InventoryButton::Toggle();
+  Frame();
+  auto* slots = inventory->SidePanel()->GetComponent<AdditionalSlotsManager>();
+  AdditionalSlot* real = slots->additionalSlots[0].get();
+  ItemManager* held = real->entity()->GetChild(0)->GetComponent<ItemManager>();
+  real->isRealItem = true;
+  held->setItem(&stick);
+  held->setAmount(2);
+  Frame();
+
+  const engine::Vector2 from = ScreenCentre(real->entity());
+  engine::Input::InjectPointerDown(from.x, from.y);
+  Frame();
+  engine::Input::InjectPointerMove(from.x - 200, from.y);
+  Frame();
+  ASSERT_NE(held->entity()->parent(), real->entity()) << "the drag has begun";
+  InventoryButton::Toggle();
+  EXPECT_EQ(Slot(0)->item, &stick);
+  EXPECT_EQ(Slot(0)->amount, 2);
+  EXPECT_FALSE(real->isRealItem) << "handed over once";
+  engine::Input::InjectPointerUp();
+  Frame();
+  Frame();
+  EXPECT_EQ(Slot(0)->amount, 2);
+  EXPECT_EQ(scene.Find("DraggedItem")->childCount(), 0u);
+}
