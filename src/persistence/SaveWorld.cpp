@@ -55,10 +55,13 @@ FurnaceJSON SaveWorld::GetFurnaceJSON(engine::Entity* furnace) {
 }
 
 void SaveWorld::HandBackSidePanel() {
-  engine::Entity* area = tr_additional_content.get();
   NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
-  if (!area || !inventory || area->childCount() == 0) return;
-  const auto* panel = area->GetChild(0)->GetComponent<AdditionalSlotsManager>();
+  if (!inventory) return;
+  engine::Entity* area = tr_additional_content.get();
+  // The panel lies in the inventory's own side-panel area when the scene's is empty.
+  engine::Entity* first =
+      area && area->childCount() > 0 ? area->GetChild(0) : inventory->SidePanel();
+  const auto* panel = first ? first->GetComponent<AdditionalSlotsManager>() : nullptr;
   if (!panel) return;
   for (const auto& ref : panel->additionalSlots) {
     AdditionalSlot* slot = ref.get();
