@@ -4,6 +4,8 @@
 // the whole level).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <map>
 #include <memory>
@@ -31,7 +33,13 @@ struct Level {
   std::vector<Entity*> blocks;
   double buildSeconds = 0;
   double firstStepSeconds = 0;
+  double bytesPerBlock = 0;
 };
+
+// Heap in use (glibc): unlike resident memory, not fooled by reused pages.
+double HeapBytes() {
+  return double(mallinfo2().uordblks);
+}
 
 Level& LevelFor(float regionSize) {
   static std::map<float, std::unique_ptr<Level>> levels;
@@ -50,6 +58,7 @@ Level& LevelFor(float regionSize) {
   level.physics = &Physics2D::Of(*level.scene);
   level.physics->SetRegionSize(regionSize);
   Entity* container = level.scene->CreateEntity("Blocks");
+  const double rss0 = HeapBytes();
   const auto t0 = std::chrono::steady_clock::now();
   for (int x = 0; x < kSide; ++x)
     for (int y = 0; y < kSide; ++y) {
@@ -61,6 +70,7 @@ Level& LevelFor(float regionSize) {
     }
   level.physics->QueryPoint({0, 0});  // puts the new colliders into the world
   const auto t1 = std::chrono::steady_clock::now();
+  level.bytesPerBlock = (HeapBytes() - rss0) / double(level.blocks.size());
   // A few moving bodies: dropped items and mobs falling onto the level.
   for (int i = 0; i < 8; ++i) {
     Entity* e = level.scene->CreateEntity("Item");
@@ -98,6 +108,7 @@ void Report(benchmark::State& state, const Level& level) {
   state.counters["static_bodies"] = double(level.physics->regionCount());
   state.counters["build_s"] = level.buildSeconds;
   state.counters["first_step_ms"] = level.firstStepSeconds * 1e3;
+  state.counters["bytes_per_block"] = level.bytesPerBlock;
 }
 
 void BM_PointQuery(benchmark::State& state) {

@@ -8,13 +8,14 @@
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BodyFrame.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace engine {
 
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+  for (Piece& piece : pieces_) delete piece.shape;
+}
 
 Physics2D* Collider2D::physics() const {
   Scene* s = scene();
@@ -72,9 +73,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-  if (Physics2D* p = physics()) p->Sync();
-  for (const FixtureSlot& slot : fixtures_)
-    if (slot.fixture->TestPoint(b2Vec2(point.x, point.y))) return true;
+  Physics2D* p = physics();
+  if (!p) return false;
+  for (Collider2D* c : p->QueryPointAll(point, Physics2D::kAllLayers))
+    if (c == this) return true;
   return false;
 }
 
@@ -121,18 +123,6 @@ void Collider2D::OnDestroy() {
   awake_ = false;
 }
 
-void Collider2D::PoseOnBody(Vector2 out[3]) const {
-  const Entity* e = entity();
-  const b2Transform xf =
-      rigidbody_ ? BodyFrame(*rigidbody_->entity()) : b2Transform(b2Vec2_zero, b2Rot(0));
-  const Vector2 frame[3] = {{0, 0}, {1, 0}, {0, 1}};
-  for (int i = 0; i < 3; ++i) {
-    const Vector2 w = e->TransformPoint(Vector3(frame[i])).xy();
-    const b2Vec2 local = b2MulT(xf, b2Vec2(w.x, w.y));
-    out[i] = Vector2(local.x, local.y);
-  }
-}
-
 void Collider2D::OnEntityChanged(EntityChange change) {
   Physics2D* p = physics();
   if (!p || !awake_) return;
@@ -141,32 +131,15 @@ void Collider2D::OnEntityChanged(EntityChange change) {
       p->MarkDirty(this);
       break;
     case EntityChange::kLayer:
-      for (const FixtureSlot& slot : fixtures_) slot.fixture->Refilter();
+      for (const Piece& piece : pieces_)
+        if (piece.fixture) piece.fixture->Refilter();
       p->Reindex(this);
       break;
-    case EntityChange::kTransform: {
+    case EntityChange::kTransform:
       if (p->writingBack_) return;  // bodies carry their parts along
-      if (!rigidbody_) {
-        p->MarkDirty(this);
-        return;
-      }
       // On a body, only a move relative to the body (or a new body) rebuilds.
-      Rigidbody2D* nearest = nullptr;
-      for (Entity* e = entity(); e && !nearest; e = e->parent())
-        for (Rigidbody2D* rb : e->GetComponents<Rigidbody2D>())
-          if (!rb->destroyed()) {
-            nearest = rb;
-            break;
-          }
-      Vector2 pose[3];
-      PoseOnBody(pose);
-      const float eps = 1e-5f;
-      bool moved = nearest != rigidbody_;
-      for (int i = 0; i < 3 && !moved; ++i)
-        moved = std::abs(pose[i].x - pose_[i].x) > eps || std::abs(pose[i].y - pose_[i].y) > eps;
-      if (moved) p->MarkDirty(this);
+      if (!rigidbody_ || p->MovedOnBody(this)) p->MarkDirty(this);
       break;
-    }
   }
 }
 

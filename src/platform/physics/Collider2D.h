@@ -10,6 +10,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace engine {
 
@@ -73,21 +74,22 @@ class Collider2D : public Component {
 
   Physics2D* physics() const;
   bool ShouldBeInWorld() const;
-  // Where the collider sits on its body: three points of its frame, body-local.
-  void PoseOnBody(Vector2 out[3]) const;
-
-  struct FixtureSlot {
-    b2Fixture* fixture;
-    CellRange cells;  // where the query index files it
+  // One convex part of the outline. On a body it is always a fixture. A level
+  // part is a fixture only while a moving body is near; queries judge it from
+  // its box, or its shape when it is not an upright box.
+  struct Piece {
+    b2Fixture* fixture = nullptr;
+    b2Shape* shape = nullptr;              // owned; level parts that are not upright boxes
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // level parts: box in world units
+    CellRange cells;                       // where the query index files it
+    uint32_t neededAt = 0;                 // level parts: last sweep a body was near
+    int32_t embodied = -1;                 // level parts: index among the fixtures made
   };
 
-  std::vector<FixtureSlot> fixtures_;
-  b2Body* body_ = nullptr;
+  std::vector<Piece> pieces_;
   Rigidbody2D* rigidbody_ = nullptr;
-  Vector2 pose_[3];
   uint64_t serial_ = 0;
-  int64_t dirtyIndex_ = -1;
-  int touchingPairs_ = 0;
+  int32_t dirtyIndex_ = -1;
   bool awake_ = false;
   bool warned_ = false;
 };

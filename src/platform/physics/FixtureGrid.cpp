@@ -18,24 +18,21 @@ double Scaled(float v) {
 
 }  // namespace
 
-void FixtureGrid::Measure(Entry& e) {
-  const b2Shape* shape = e.fixture->GetShape();
-  const b2Transform& xf = e.fixture->GetBody()->GetTransform();
-  e.box = false;
-  if (shape->GetType() == b2Shape::e_polygon) {
+void FixtureGrid::Measure(const b2Shape& shape, const b2Transform& xf, Entry& e, bool& upright) {
+  upright = false;
+  if (shape.GetType() == b2Shape::e_polygon) {
     // From the corners themselves: the polygon's skin stays out, so a block
     // keeps to its own cell and its edges are exact.
-    const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-    b2Vec2 lo = b2Mul(xf, polygon->m_vertices[0]), hi = lo;
-    bool upright = polygon->m_count == 4;
-    for (int i = 0; i < polygon->m_count; ++i) {
-      const b2Vec2 v = b2Mul(xf, polygon->m_vertices[i]);
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    b2Vec2 lo = b2Mul(xf, polygon.m_vertices[0]), hi = lo;
+    upright = polygon.m_count == 4;
+    for (int i = 0; i < polygon.m_count; ++i) {
+      const b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
       lo = b2Min(lo, v);
       hi = b2Max(hi, v);
-      const b2Vec2 n = b2Mul(xf.q, polygon->m_normals[i]);
+      const b2Vec2 n = b2Mul(xf.q, polygon.m_normals[i]);
       upright = upright && (std::abs(n.x) < 1e-6f || std::abs(n.y) < 1e-6f);
     }
-    e.box = upright;
     e.x0 = lo.x;
     e.y0 = lo.y;
     e.x1 = hi.x;
@@ -43,7 +40,7 @@ void FixtureGrid::Measure(Entry& e) {
     return;
   }
   b2AABB box;
-  shape->ComputeAABB(&box, xf, 0);
+  shape.ComputeAABB(&box, xf, 0);
   e.x0 = box.lowerBound.x;
   e.y0 = box.lowerBound.y;
   e.x1 = box.upperBound.x;
@@ -71,10 +68,10 @@ CellRange FixtureGrid::Insert(const Entry& e) {
   return r;
 }
 
-void FixtureGrid::Remove(const b2Fixture* fixture, CellRange r) {
-  auto erase = [fixture](std::vector<Entry>& list) {
+void FixtureGrid::Remove(const Collider2D* collider, uint32_t piece, CellRange r) {
+  auto erase = [collider, piece](std::vector<Entry>& list) {
     for (size_t i = 0; i < list.size(); ++i)
-      if (list[i].fixture == fixture) {
+      if (list[i].collider == collider && list[i].piece == piece) {
         list[i] = list.back();
         list.pop_back();
         return;

@@ -4,7 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-class b2Fixture;
+class b2Body;
+class b2Shape;
+struct b2Transform;
 
 namespace engine {
 
@@ -16,34 +18,34 @@ struct CellRange {
   bool operator==(const CellRange&) const = default;
 };
 
-// The query index: every fixture in the world filed under the square cells its
-// tight box covers, with what a query needs to judge it without touching the
-// fixture itself. Box2D's own tree, grown one block at a time, is deep and
-// answers a point among 100,000 blocks in microseconds, mostly cache misses.
-// Cells are 1 x 1 with edges at x, y = 0.25 + n, so each block of the
-// half-unit grid files under exactly one cell. Outlines too big for cells sit
-// in a list that every query scans.
+// The query index: every part of every collider in the world filed under the
+// square cells its tight box covers, with what a query needs to judge it. Box2D's own tree, grown
+// one block at a time, is deep and answers a point among 100,000 blocks in microseconds, mostly
+// cache misses. Cells are 1 x 1 with edges at x, y = 0.25 + n, so each block of the half-unit grid
+// files under exactly one cell. Outlines too big for cells sit in a list that every query scans.
 class FixtureGrid {
  public:
   struct Entry {
-    b2Fixture* fixture = nullptr;
     Collider2D* collider = nullptr;
+    const b2Shape* shape = nullptr;        // null for an upright box: its box is exact
+    const b2Body* body = nullptr;          // null for level parts, in world units
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // tight box, world units
     uint64_t serial = 0;                   // the collider's
     uint32_t layerBit = 0;
-    bool box = false;  // the outline is exactly its box (an upright rectangle)
+    uint32_t piece = 0;  // which part of the collider
   };
 
   static constexpr float kCell = 1.0f;
   static constexpr float kOrigin = 0.25f;
 
-  // Fills the box and shape of e from its fixture's current place.
-  static void Measure(Entry& e);
+  // The tight box of a shape placed by xf (polygons without their skin), and
+  // whether the shape is exactly that box.
+  static void Measure(const b2Shape& shape, const b2Transform& xf, Entry& e, bool& upright);
   // Cells a query box must look in (edges included).
   static CellRange QueryCells(float x0, float y0, float x1, float y1);
 
   CellRange Insert(const Entry& e);
-  void Remove(const b2Fixture* fixture, CellRange cells);
+  void Remove(const Collider2D* collider, uint32_t piece, CellRange cells);
 
   // Calls visit(entry) for each fixture filed in the cells; a fixture covering
   // several of them comes once per cell.

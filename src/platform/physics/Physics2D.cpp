@@ -26,21 +26,32 @@ Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-bool CircleTouches(const b2Fixture* f, b2Vec2 centre, float radius) {
+// How far a level part must be from every moving body before its fixture goes,
+// and how often that is judged, in steps.
+constexpr float kReach = 1.0f;
+constexpr uint32_t kSweepSteps = 25;
+
+const b2Transform kIdentity(b2Vec2_zero, b2Rot(0));
+
+b2Transform PlaceOf(const FixtureGrid::Entry& e) {
+  return e.body ? e.body->GetTransform() : kIdentity;
+}
+
+bool CircleTouches(const b2Shape& shape, const b2Transform& xf, b2Vec2 centre, float radius) {
   b2CircleShape point;
   point.m_p = centre;
   point.m_radius = 0;
   b2DistanceInput in;
   in.proxyA.Set(&point, 0);
-  in.proxyB.Set(f->GetShape(), 0);
+  in.proxyB.Set(&shape, 0);
   in.transformA.SetIdentity();
-  in.transformB = f->GetBody()->GetTransform();
+  in.transformB = xf;
   in.useRadii = false;  // polygons' skin would make near misses count
   b2SimplexCache cache;
   cache.count = 0;
   b2DistanceOutput out;
   b2Distance(&out, &cache, &in);
-  const float own = f->GetType() == b2Shape::e_circle ? f->GetShape()->m_radius : 0;
+  const float own = shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0;
   return out.distance <= radius + own + kTouchSlack;
 }
 
@@ -68,7 +79,6 @@ class Physics2D::Listener : public b2ContactListener, public b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
-    // A fixture without a collider is a removed block awaiting its end.
     return ca && cb && p_.ShouldCollide(ca->layer(), cb->layer());
   }
 
@@ -87,14 +97,10 @@ class Physics2D::Listener : public b2ContactListener, public b2ContactFilter {
         return;
       }
       p_.touching_.emplace(key, 1);
-      ++a->touchingPairs_;
-      ++b->touchingPairs_;
     } else {
       if (it == p_.touching_.end()) return;
       if (--it->second > 0) return;
       p_.touching_.erase(it);
-      --a->touchingPairs_;
-      --b->touchingPairs_;
     }
     PendingContact e;
     e.a = a;
@@ -170,7 +176,7 @@ bool Physics2D::GetIgnoreLayerCollision(int a, int b) const {
 
 void Physics2D::MarkDirty(Collider2D* c) {
   if (c->dirtyIndex_ >= 0) return;
-  c->dirtyIndex_ = int64_t(dirty_.size());
+  c->dirtyIndex_ = int32_t(dirty_.size());
   dirty_.push_back(c);
 }
 
@@ -183,9 +189,6 @@ void Physics2D::Forget(Collider2D* c) {
 }
 
 void Physics2D::SyncDirty() {
-  std::vector<b2Fixture*> dead;
-  dead.swap(graveyard_);
-  for (b2Fixture* f : dead) f->GetBody()->DestroyFixture(f);
   std::vector<Collider2D*> list;
   list.swap(dirty_);
   for (Collider2D* c : list)
@@ -196,42 +199,28 @@ void Physics2D::SyncDirty() {
 
 void Physics2D::RemoveFixtures(Collider2D* c) {
   Rigidbody2D* rb = c->rigidbody_;
-  for (const Collider2D::FixtureSlot& slot : c->fixtures_) {
-    grid_.Remove(slot.fixture, slot.cells);
+  bool bodyChanged = false;
+  for (uint32_t i = 0; i < c->pieces_.size(); ++i) {
+    Collider2D::Piece& piece = c->pieces_[i];
+    grid_.Remove(c, i, piece.cells);
     if (rb) {
-      c->body_->DestroyFixture(slot.fixture);
+      piece.fixture->GetBody()->DestroyFixture(piece.fixture);
+      bodyChanged = true;
     } else {
-      // Box2D finds a fixture by walking its body's list: removing blocks one
-      // by one from a shared body would cost a walk each, and unloading a level
-      // a walk per block. A removed block is cut loose now and destroyed before
-      // the next step or query; a level that unloads never pays for it.
-      slot.fixture->GetUserData().pointer = 0;
-      graveyard_.push_back(slot.fixture);
+      Disembody(c, i);
     }
+    delete piece.shape;
   }
-  const bool hadFixtures = !c->fixtures_.empty();
-  c->fixtures_.clear();
-  if (hadFixtures && rb && rb->body_ == c->body_) rb->ApplyMass();
-  c->body_ = nullptr;
+  c->pieces_.clear();
+  if (bodyChanged && rb->body_) rb->ApplyMass();
   c->rigidbody_ = nullptr;
-  if (c->touchingPairs_ > 0) {
-    // Its cut-loose fixtures end no contacts: forget its pairs here.
-    for (auto it = touching_.begin(); it != touching_.end();) {
-      if (it->first.first == c || it->first.second == c) {
-        --it->first.first->touchingPairs_;
-        --it->first.second->touchingPairs_;
-        it = touching_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
+  if (rb) poses_.erase(c);
 }
 
 b2Body* Physics2D::RegionBody(Vector2 centre) {
   auto cell = [&](float v) {
     const double i = std::floor(double(v) / double(regionSize_));
-    return int32_t(std::clamp(i, double(INT32_MIN), double(INT32_MAX)));
+    return int32_t(std::isfinite(i) ? std::clamp(i, double(INT32_MIN), double(INT32_MAX)) : 0.0);
   };
   const uint64_t key = (uint64_t(uint32_t(cell(centre.x))) << 32) | uint32_t(cell(centre.y));
   auto it = regions_.find(key);
@@ -243,101 +232,218 @@ b2Body* Physics2D::RegionBody(Vector2 centre) {
   return body;
 }
 
+namespace {
+
+// Where a collider sits on a body: three points of its entity's frame in the
+// body's frame (catches moves, turns and scaling relative to the body).
+std::array<Vector2, 3> PoseOn(const Collider2D& c, const Rigidbody2D& rb) {
+  const b2Transform xf = BodyFrame(*rb.entity());
+  const Vector2 frame[3] = {{0, 0}, {1, 0}, {0, 1}};
+  std::array<Vector2, 3> out;
+  for (int i = 0; i < 3; ++i) {
+    const Vector2 w = c.entity()->TransformPoint(Vector3(frame[i])).xy();
+    out[size_t(i)] = FromB2(b2MulT(xf, ToB2(w)));
+  }
+  return out;
+}
+
+Rigidbody2D* NearestBody(const Collider2D& c) {
+  for (Entity* e = c.entity(); e; e = e->parent())
+    for (Rigidbody2D* rb : e->GetComponents<Rigidbody2D>())
+      if (!rb->destroyed()) return rb;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Physics2D::MovedOnBody(const Collider2D* c) const {
+  Rigidbody2D* rb = NearestBody(*c);
+  if (rb != c->rigidbody_) return true;
+  auto it = poses_.find(c);
+  if (!rb || it == poses_.end()) return true;
+  const std::array<Vector2, 3> now = PoseOn(*c, *rb);
+  for (size_t i = 0; i < 3; ++i)
+    if (std::abs(now[i].x - it->second[i].x) > 1e-5f ||
+        std::abs(now[i].y - it->second[i].y) > 1e-5f)
+      return true;
+  return false;
+}
+
 void Physics2D::Build(Collider2D* c) {
   RemoveFixtures(c);
   if (!c->ShouldBeInWorld()) return;
-  Rigidbody2D* rb = nullptr;
-  for (Entity* e = c->entity(); e && !rb; e = e->parent())
-    for (Rigidbody2D* candidate : e->GetComponents<Rigidbody2D>())
-      if (!candidate->destroyed()) {
-        rb = candidate;
-        break;
-      }
+  Rigidbody2D* rb = NearestBody(*c);
   if (rb && !rb->body_) return;  // joins its body when the body wakes
 
-  const b2Transform frame = rb ? BodyFrame(*rb->entity()) : b2Transform(b2Vec2_zero, b2Rot(0));
-  struct Piece {
-    bool circle;
-    b2CircleShape round;
-    b2PolygonShape polygon;
-  };
-  std::vector<Piece> pieces;
-  Vector2 centre;
+  const b2Transform frame = rb ? BodyFrame(*rb->entity()) : kIdentity;
+  std::vector<b2Shape*> shapes;  // in the body's frame (world units for level parts)
   for (const Shape2D& s : c->WorldShapes()) {
     if (s.kind == Shape2D::Kind::kCircle) {
       if (!(s.radius > 0) || !std::isfinite(s.radius) || !std::isfinite(s.centre.x) ||
           !std::isfinite(s.centre.y))
         continue;
-      Piece p{true, {}, {}};
-      p.round.m_p = b2MulT(frame, ToB2(s.centre));
-      p.round.m_radius = s.radius;
-      if (pieces.empty()) centre = s.centre;
-      pieces.push_back(p);
+      auto* round = new b2CircleShape;
+      round->m_p = b2MulT(frame, ToB2(s.centre));
+      round->m_radius = s.radius;
+      shapes.push_back(round);
     } else {
       std::vector<Vector2> local;
       local.reserve(s.points.size());
       for (Vector2 v : s.points) local.push_back(FromB2(b2MulT(frame, ToB2(v))));
       for (const auto& convex : ConvexPieces(local, b2_linearSlop, b2_maxPolygonVertices)) {
-        Piece p{false, {}, {}};
         std::vector<b2Vec2> v;
         for (Vector2 q : convex) v.push_back(ToB2(q));
-        p.polygon.Set(v.data(), int32(v.size()));
-        if (pieces.empty()) centre = FromB2(b2Mul(frame, v[0]));
-        pieces.push_back(p);
+        auto* polygon = new b2PolygonShape;
+        polygon->Set(v.data(), int32(v.size()));
+        shapes.push_back(polygon);
       }
     }
   }
-  if (pieces.empty()) {
+  if (shapes.empty()) {
     if (!c->warned_)
       Log::Warning(c->entity()->name(), ": collider has no area and is left out of physics");
     c->warned_ = true;
     return;
   }
 
-  b2Body* body = rb ? rb->body_ : RegionBody(centre);
-  b2FixtureDef def;
-  def.friction = std::max(0.0f, c->friction);
-  def.restitution = std::max(0.0f, c->bounciness);
-  def.isSensor = c->isTrigger;
-  def.density = rb ? 1.0f : 0.0f;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(c);
-  for (const Piece& p : pieces) {
-    def.shape = p.circle ? static_cast<const b2Shape*>(&p.round) : &p.polygon;
-    Collider2D::FixtureSlot slot{body->CreateFixture(&def), {}};
-    File(c, slot.fixture, slot.cells);
-    c->fixtures_.push_back(slot);
-  }
-  c->body_ = body;
   c->rigidbody_ = rb;
-  c->PoseOnBody(c->pose_);
-  if (rb) rb->ApplyMass();
+  c->pieces_.resize(shapes.size());
+  for (uint32_t i = 0; i < shapes.size(); ++i) {
+    Collider2D::Piece& piece = c->pieces_[i];
+    if (rb) {
+      b2FixtureDef def;
+      def.shape = shapes[i];
+      def.friction = std::max(0.0f, c->friction);
+      def.restitution = std::max(0.0f, c->bounciness);
+      def.isSensor = c->isTrigger;
+      def.density = 1;
+      def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+      piece.fixture = rb->body_->CreateFixture(&def);  // copies the shape
+      delete shapes[i];
+    } else {
+      FixtureGrid::Entry box;
+      bool upright = false;
+      FixtureGrid::Measure(*shapes[i], kIdentity, box, upright);
+      piece.x0 = box.x0;
+      piece.y0 = box.y0;
+      piece.x1 = box.x1;
+      piece.y1 = box.y1;
+      if (upright)
+        delete shapes[i];  // its box says it all
+      else
+        piece.shape = shapes[i];
+    }
+    File(c, i);
+  }
+  if (rb) {
+    poses_[c] = PoseOn(*c, *rb);
+    rb->ApplyMass();
+  }
 }
 
-void Physics2D::File(Collider2D* c, b2Fixture* f, CellRange& cells) {
+void Physics2D::File(Collider2D* c, uint32_t i) {
+  Collider2D::Piece& piece = c->pieces_[i];
   FixtureGrid::Entry e;
-  e.fixture = f;
   e.collider = c;
+  e.piece = i;
   e.serial = c->serial_;
   e.layerBit = 1u << (unsigned(c->layer()) & 31u);
-  FixtureGrid::Measure(e);
-  cells = grid_.Insert(e);
+  if (c->rigidbody_) {
+    bool upright = false;
+    e.body = piece.fixture->GetBody();
+    FixtureGrid::Measure(*piece.fixture->GetShape(), e.body->GetTransform(), e, upright);
+    e.shape = upright ? nullptr : piece.fixture->GetShape();
+  } else {
+    e.shape = piece.shape;
+    e.x0 = piece.x0;
+    e.y0 = piece.y0;
+    e.x1 = piece.x1;
+    e.y1 = piece.y1;
+  }
+  piece.cells = grid_.Insert(e);
 }
 
 void Physics2D::Reindex(b2Body* body) {
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
     if (Collider2D* c = ColliderOf(f))
-      for (Collider2D::FixtureSlot& slot : c->fixtures_)
-        if (slot.fixture == f) {
-          grid_.Remove(f, slot.cells);
-          File(c, f, slot.cells);
+      for (uint32_t i = 0; i < c->pieces_.size(); ++i)
+        if (c->pieces_[i].fixture == f) {
+          grid_.Remove(c, i, c->pieces_[i].cells);
+          File(c, i);
           break;
         }
 }
 
 void Physics2D::Reindex(Collider2D* c) {
-  for (Collider2D::FixtureSlot& slot : c->fixtures_) {
-    grid_.Remove(slot.fixture, slot.cells);
-    File(c, slot.fixture, slot.cells);
+  for (uint32_t i = 0; i < c->pieces_.size(); ++i) {
+    grid_.Remove(c, i, c->pieces_[i].cells);
+    File(c, i);
+  }
+}
+
+void Physics2D::Embody(Collider2D* c, uint32_t i) {
+  Collider2D::Piece& piece = c->pieces_[i];
+  piece.neededAt = steps_;
+  if (piece.fixture) return;
+  b2PolygonShape box;
+  const b2Vec2 centre(0.5f * (piece.x0 + piece.x1), 0.5f * (piece.y0 + piece.y1));
+  if (!piece.shape)
+    box.SetAsBox(0.5f * (piece.x1 - piece.x0), 0.5f * (piece.y1 - piece.y0), centre, 0);
+  b2FixtureDef def;
+  def.shape = piece.shape ? piece.shape : &box;
+  def.friction = std::max(0.0f, c->friction);
+  def.restitution = std::max(0.0f, c->bounciness);
+  def.isSensor = c->isTrigger;
+  def.density = 0;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(c);
+  piece.fixture = RegionBody(FromB2(centre))->CreateFixture(&def);
+  piece.embodied = int32_t(embodied_.size());
+  embodied_.emplace_back(c, i);
+}
+
+void Physics2D::Disembody(Collider2D* c, uint32_t i) {
+  Collider2D::Piece& piece = c->pieces_[i];
+  if (!piece.fixture) return;
+  piece.fixture->GetBody()->DestroyFixture(piece.fixture);
+  piece.fixture = nullptr;
+  const size_t at = size_t(piece.embodied);
+  embodied_[at] = embodied_.back();
+  embodied_[at].first->pieces_[embodied_[at].second].embodied = int32_t(at);
+  embodied_.pop_back();
+  piece.embodied = -1;
+}
+
+void Physics2D::EmbodyNearBodies() {
+  ++steps_;
+  const bool sweep = steps_ % kSweepSteps == 0;
+  const float dt = Time::fixedDeltaTime;
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled() || !b->GetFixtureList()) continue;
+    // Resting bodies keep what is around them, checked at each sweep.
+    if (!b->IsAwake() && !sweep) continue;
+    b2AABB box;
+    b->GetFixtureList()->GetShape()->ComputeAABB(&box, b->GetTransform(), 0);
+    for (b2Fixture* f = b->GetFixtureList()->GetNext(); f; f = f->GetNext()) {
+      b2AABB more;
+      f->GetShape()->ComputeAABB(&more, b->GetTransform(), 0);
+      box.Combine(more);
+    }
+    const b2Vec2 v = b->GetLinearVelocity();
+    const float reach = kReach + 2 * dt * (std::abs(v.x) + std::abs(v.y));
+    const b2Vec2 lo = box.lowerBound - b2Vec2(reach, reach);
+    const b2Vec2 hi = box.upperBound + b2Vec2(reach, reach);
+    grid_.ForEach(FixtureGrid::QueryCells(lo.x, lo.y, hi.x, hi.y),
+                  [&](const FixtureGrid::Entry& e) {
+                    if (e.body || e.x1 < lo.x || e.x0 > hi.x || e.y1 < lo.y || e.y0 > hi.y) return;
+                    Embody(e.collider, e.piece);
+                  });
+  }
+  if (!sweep) return;
+  for (size_t i = embodied_.size(); i-- > 0;) {
+    if (i >= embodied_.size()) continue;
+    auto [c, piece] = embodied_[i];
+    if (c->pieces_[piece].neededAt != steps_) Disembody(c, piece);
   }
 }
 
@@ -355,6 +461,7 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
 
 void Physics2D::Step() {
   Sync();
+  EmbodyNearBodies();
   world_->Step(Time::fixedDeltaTime, 8, 3);
 
   writingBack_ = true;
@@ -427,7 +534,7 @@ std::vector<Collider2D*> Physics2D::QueryPointAll(Vector2 point, int layerMask) 
   std::vector<const FixtureGrid::Entry*> hits;
   grid_.ForEach(FixtureGrid::QueryCells(p.x, p.y, p.x, p.y), [&](const FixtureGrid::Entry& e) {
     if (!(e.layerBit & mask) || p.x < e.x0 || p.x > e.x1 || p.y < e.y0 || p.y > e.y1) return;
-    if (e.box || e.fixture->TestPoint(p)) hits.push_back(&e);
+    if (!e.shape || e.shape->TestPoint(PlaceOf(e), p)) hits.push_back(&e);
   });
   return OldestFirst(hits);
 }
@@ -450,7 +557,8 @@ std::vector<Collider2D*> Physics2D::QueryCircleAll(Vector2 centre, float radius,
                   const float dx = std::max({e.x0 - c.x, 0.0f, c.x - e.x1});
                   const float dy = std::max({e.y0 - c.y, 0.0f, c.y - e.y1});
                   if (dx * dx + dy * dy > reach * reach) return;
-                  if (e.box || CircleTouches(e.fixture, c, radius)) hits.push_back(&e);
+                  if (!e.shape || CircleTouches(*e.shape, PlaceOf(e), c, radius))
+                    hits.push_back(&e);
                 });
   return OldestFirst(hits);
 }

@@ -24,13 +24,16 @@ class Rigidbody2D;
 // The scene's physics world (Box2D). Gravity (0, -9.81) by default, a fixed
 // step of Time::fixedDeltaTime (0.02 s).
 //
-// Level colliders (those without a Rigidbody2D) are fixtures on shared static
-// bodies, one per square region of the level: Box2D visits every body on each
-// step, so one body per block would cost milliseconds a step, while one body
-// for everything makes removing a block walk all its fixtures.
+// Level colliders (those without a Rigidbody2D, the blocks) live in the query
+// index, and become Box2D fixtures only near dynamic or kinematic bodies: most
+// of a big level never meets a body, and a fixture with its shape and tree
+// nodes costs some 400 bytes. Those fixtures hang on shared static bodies, one
+// per square region: Box2D visits every body on each step, so one body per
+// block would cost milliseconds a step, while one body for everything makes
+// removing a block walk all its fixtures.
 //
-// Queries use their own cell index of fixtures and Box2D's exact shape tests.
-// They see only enabled colliders of active entities, triggers included,
+// Queries use their own cell index and Box2D's exact shape tests. They see
+// only enabled colliders of active entities, triggers included,
 // and list them oldest first (in the order the colliders woke); a collider is
 // listed once. A point on an edge or corner is inside; a circle touching an
 // outline overlaps it. Layer masks are bit sets of layers (1 << layer).
@@ -92,18 +95,24 @@ class Physics2D : public SceneService {
   };
 
   void Sync() {
-    if (!dirty_.empty() || !graveyard_.empty()) SyncDirty();
+    if (!dirty_.empty()) SyncDirty();
   }
   void SyncDirty();
   void MarkDirty(Collider2D* collider);
   void Forget(Collider2D* collider);
   void Build(Collider2D* collider);
   void RemoveFixtures(Collider2D* collider);
-  // Files a fixture of the collider in the query index, as it is now.
-  void File(Collider2D* collider, b2Fixture* fixture, CellRange& cells);
-  // Refiles a moved body's fixtures, or a collider whose layer changed.
+  // Files part i of the collider in the query index, as it is now.
+  void File(Collider2D* collider, uint32_t piece);
+  // Refiles a moved body's parts, or a collider whose layer changed.
   void Reindex(b2Body* body);
   void Reindex(Collider2D* collider);
+  // Whether a collider on a body sits elsewhere on it (or on another body) than when built.
+  bool MovedOnBody(const Collider2D* collider) const;
+  // Level parts become fixtures near moving bodies and stop being far from all.
+  void Embody(Collider2D* collider, uint32_t piece);
+  void Disembody(Collider2D* collider, uint32_t piece);
+  void EmbodyNearBodies();
   b2Body* RegionBody(Vector2 centre);
   void AddBody(Rigidbody2D* body);
   void RemoveBody(Rigidbody2D* body);
@@ -114,7 +123,11 @@ class Physics2D : public SceneService {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;
   std::vector<Collider2D*> dirty_;
-  std::vector<b2Fixture*> graveyard_;  // removed level fixtures, destroyed at the next sync
+  // Level parts that are fixtures now: (collider, part).
+  std::vector<std::pair<Collider2D*, uint32_t>> embodied_;
+  // Where each collider on a body sat on it when built: three points of its frame.
+  std::unordered_map<const Collider2D*, std::array<Vector2, 3>> poses_;
+  uint32_t steps_ = 0;
   std::vector<Rigidbody2D*> bodies_;
   std::unordered_map<uint64_t, b2Body*> regions_;
   FixtureGrid grid_;

@@ -69,7 +69,7 @@ void Rigidbody2D::OnDestroy() {
   // Its parts stay behind as level colliders unless they go too.
   while (b2Fixture* f = body_->GetFixtureList()) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (!c || c->body_ != body_) {
+    if (!c || c->rigidbody_ != this) {
       body_->DestroyFixture(f);
       continue;
     }

@@ -5,6 +5,8 @@
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Resources.h"
 
+#include <box2d/box2d.h>
+
 using namespace engine;
 
 namespace {
@@ -191,4 +193,26 @@ TEST_F(PhysicsTest, ABlockPutWhereAnotherBrokeMakesAFreshContact) {
     scene->FlushDestroyed();
   }
   EXPECT_EQ(Joined(log->events), "enter block 0; enter block 1; enter block 2");
+}
+
+TEST_F(PhysicsTest, BlocksStaySolidUnderBodiesThatWalkFarOrFallFast) {
+  for (int i = 0; i <= 200; ++i) Block("floor", {i * 0.5f, 0});
+  Entity* crate = Crate("crate", {0, 0.5f});
+  auto* rb = crate->GetComponent<Rigidbody2D>();
+  for (int i = 0; i < 400; ++i) {
+    crate->SetPosition(crate->position() + Vector3(0.2f, 0, 0));
+    Steps(1);
+    ASSERT_GT(crate->position().y, 0.45f) << "fell through at x " << crate->position().x;
+  }
+  crate->SetPosition({90, 30});
+  rb->SetVelocity({0, -20});
+  Steps(200);
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+
+  // Only blocks near a body are in Box2D's world; the query index has them all.
+  int fixtures = 0;
+  for (b2Body* b = physics->world()->GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
+  EXPECT_LT(fixtures, 40);
+  EXPECT_EQ(Physics2D::OverlapPointAll({10, 0}, 1 << 9).size(), 1u);
 }
