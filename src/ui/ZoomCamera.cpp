@@ -17,8 +17,14 @@ void ZoomCamera::Fields(engine::FieldVisitor& v) {
 void ZoomCamera::Start() {
   state = false;
   // The picture starts hidden with the view, whatever the layout left it as.
-  if (zoomCameraTexture) zoomCameraTexture->SetActive(false);
+  Show(false);
   if (!zoomCamera) zoomCamera = this;
+}
+
+// The camera draws the world a second time: only while its picture is shown.
+void ZoomCamera::Show(bool shown) {
+  if (zoomCameraTexture) zoomCameraTexture->SetActive(shown);
+  if (auto* camera = GetComponent<engine::Camera>()) camera->SetEnabled(shown);
 }
 
 void ZoomCamera::LateUpdate() {
@@ -34,12 +40,12 @@ void ZoomCamera::LateUpdate() {
 void ZoomCamera::SwitchON() {
   if (!isEnabled) return;
   state = true;
-  if (zoomCameraTexture) zoomCameraTexture->SetActive(true);
+  Show(true);
 }
 
 // Hiding is allowed even with the setting off: a view shown before the player
 // turned the setting off must still go away when the break ends.
 void ZoomCamera::SwitchOFF() {
   state = false;
-  if (zoomCameraTexture) zoomCameraTexture->SetActive(false);
+  Show(false);
 }

@@ -19,4 +19,7 @@ class ZoomCamera : public engine::Component {
 
   void SwitchON();
   void SwitchOFF();
+
+ private:
+  void Show(bool shown);
 };

@@ -110,9 +110,12 @@ TEST_F(ZoomViewTest, FollowsTheFingerWhileShown) {
   Input::InjectPointerDown(960, 180);  // three quarters across, a quarter down
   Frame();
   EXPECT_EQ(zoom->entity()->position(), (Vector3{0, 0, -10}));  // hidden: stays
+  Camera* lens = zoom->GetComponent<Camera>();
+  EXPECT_FALSE(lens->enabled());  // draws nothing while hidden
   zoom->SwitchON();
   EXPECT_TRUE(zoom->state);
   EXPECT_TRUE(picture->activeInHierarchy());
+  EXPECT_TRUE(lens->enabled());
   Frame();
   const float halfWidth = 5 * 1280 / 720.0f;
   Vector3 at = zoom->entity()->position();
@@ -127,6 +130,7 @@ TEST_F(ZoomViewTest, FollowsTheFingerWhileShown) {
   zoom->SwitchOFF();
   EXPECT_FALSE(zoom->state);
   EXPECT_FALSE(picture->activeSelf());
+  EXPECT_FALSE(lens->enabled());
   Input::InjectPointerMove(0, 0);
   Frame();
   EXPECT_NEAR(zoom->entity()->position().x, 3, 1e-4);
