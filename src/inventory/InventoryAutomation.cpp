@@ -44,12 +44,12 @@ std::string Give(const std::vector<std::string>& args) {
   const std::string& text = args[1];
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
   if (ec != std::errc() || end != text.data() + text.size())
-    return "give: the amount '" + text + "' is not a whole number";
+    return "the amount '" + text + "' is not a whole number";
   engine::Scene* scene = engine::Scene::Active();
   NewInventoryManager* inventory = scene ? InventoryOf(*scene) : nullptr;
-  if (!inventory) return "give: there is no inventory in this scene";
+  if (!inventory) return "there is no inventory in this scene";
   const Item* item = FindItem(args[0]);
-  if (!item) return "give: no item named '" + args[0] + "' in the catalogue";
+  if (!item) return "no item named '" + args[0] + "' in the catalogue";
   inventory->addItemToInventory(item, amount);
   return "";
 }
