@@ -10,6 +10,7 @@
 #include "persistence/WorldSettingsManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -180,7 +181,7 @@ TEST_F(WorldMenuTest, AStrayWorldFileIsNeverWrittenOver) {
 
 TEST_F(WorldMenuTest, EveryButtonOfTheMenuRunsAnOperation) {
   std::vector<MenuButton*> buttons;
-  for (const auto& root : menu->roots())
+  for (const auto& root : menu->scene().roots())
     for (MenuButton* b : root->GetComponentsInChildren<MenuButton>(true)) buttons.push_back(b);
   Create("A");  // an entry brings its own buttons
   for (MenuButton* b : Entries()[0]->entity()->GetComponentsInChildren<MenuButton>(true))

@@ -25,7 +25,9 @@ class WorldTestDir {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "brumora-worlds-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
-    engine::Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
+    // Setting the root again would free the templates the catalogue refers to.
+    const std::string root = std::string(BRUMORA_TEST_ASSETS) + "/resources";
+    if (engine::Resources::root() != root) engine::Resources::SetRoot(root);
     files_ = std::make_unique<engine::FileStore>(dir_);
     engine::FileStore::SetCurrent(files_.get());
     ResetPreferences();
@@ -76,6 +78,7 @@ class TestScene {
     scene_.reset();
     engine::Scene::SetActive(nullptr);
   }
+  engine::Scene& scene() const { return *scene_; }
   engine::Scene* operator->() const { return scene_.get(); }
   engine::Scene& operator*() const { return *scene_; }
   explicit operator bool() const { return scene_ != nullptr; }
