@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/PlayerManager.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/BrumoraMessageBox.h"
+#include "ui/PopupManager.h"
+#include "ui/SmoothCamera2D.h"
+#include "ui/ZoomCamera.h"
+#include "ui/ZoomCheckbox.h"
+
+namespace uitest {
+namespace {
+
+using namespace engine;
+
+// The real scene files, with everything this folder puts in them.
+class GameScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
+    Time::Reset();
+    Screen::SetSize(1280, 720);
+    Input::Reset();
+  }
+  void TearDown() override {
+    Scene::SetActive(nullptr);
+    scene.reset();
+  }
+  void Load(const char* name) {
+    std::string error;
+    scene = LoadScene(name, error);
+    ASSERT_NE(scene, nullptr) << error;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Input::BeginFrame();
+      EventSystem::Process(*scene);
+      scene->RunStart();
+      scene->RunUpdate();
+      scene->RunLateUpdate();
+      scene->FlushDestroyed();
+      Time::time += Time::deltaTime;
+    }
+  }
+  std::unique_ptr<Scene> scene;
+};
+
+TEST_F(GameScenesTest, GameSceneHasTheCameraTheZoomViewAndTheNotices) {
+  Load("Brumora");
+  Frames(1);
+  Camera* main = Camera::main();
+  ASSERT_NE(main, nullptr);
+  auto* follow = main->GetComponent<SmoothCamera2D>();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_EQ(follow->target.get(), PlayerManager::player.get());
+  ASSERT_NE(ZoomCamera::zoomCamera.get(), nullptr);
+  EXPECT_EQ(ZoomCamera::zoomCamera->entity(), scene->Find("Zoom Camera"));
+  EXPECT_FALSE(ZoomCamera::zoomCamera->zoomCameraTexture->activeSelf());
+  ASSERT_NE(PopupManager::popup_manager.get(), nullptr);
+  EXPECT_EQ(PopupManager::popup_manager->scene(), scene.get());
+  EXPECT_NE(scene->Find("MessageBox")->GetComponent<BrumoraMessageBox>()->MessageBoxWindow,
+            nullptr);
+  auto* checkbox = scene->FindPath("Canvas/ZoomCheckbox")->GetComponent<ZoomCheckbox>();
+  checkbox->IsOn(true);
+  EXPECT_TRUE(ZoomCamera::zoomCamera->isEnabled);
+
+  // The camera comes to rest over the player, and the sky fills the view.
+  PlayerManager::player->SetPosition({4, 3, 0});
+  Frames(180);
+  EXPECT_NEAR(main->entity()->position().x, 4, 1e-3);
+  EXPECT_NEAR(main->entity()->position().y, 3, 1e-3);
+  EXPECT_EQ(main->entity()->position().z, -10);
+  auto* sky = scene->FindPath("Main Camera/Background")->GetComponent<SpriteRenderer>();
+  EXPECT_NEAR(sky->bounds().width, main->ViewRect().width, 1e-3);
+  EXPECT_NEAR(sky->bounds().height, main->ViewRect().height, 1e-3);
+}
+
+TEST_F(GameScenesTest, MenuSceneHasTheNotices) {
+  Load("Main");
+  ASSERT_NE(PopupManager::popup_manager.get(), nullptr);
+  EXPECT_EQ(PopupManager::popup_manager->scene(), scene.get());
+}
+
+}  // namespace
+}  // namespace uitest
