@@ -33,10 +33,10 @@ class Rigidbody2D;
 // removing a block walk all its fixtures.
 //
 // Queries use their own cell index and Box2D's exact shape tests. They see
-// only enabled colliders of active entities, triggers included,
-// and list them oldest first (in the order the colliders woke); a collider is
-// listed once. A point on an edge or corner is inside; a circle touching an
-// outline overlaps it. Layer masks are bit sets of layers (1 << layer).
+// only enabled colliders of active entities, triggers included, and list them
+// oldest first (in the order the colliders woke); a collider is listed once. A point on an edge or
+// corner is inside; a circle touching an outline overlaps it. Layer masks are bit sets of layers (1
+// << layer).
 class Physics2D : public SceneService {
  public:
   // Every layer but 2 (dead mobs).
@@ -54,7 +54,11 @@ class Physics2D : public SceneService {
   void SetGravity(Vector2 gravity);
 
   // One step: the world moves, moving bodies move their entities, then the
-  // contacts that began or ended reach the components of both entities.
+  // contacts that began or ended reach the components of both entities (the
+  // collider's entity and, if different, its body's). A contact with a
+  // collider that was destroyed ends without a message: it is gone by then.
+  // Changes the handlers make take effect at once; contacts they cause are
+  // reported after the next step.
   void Step();
 
   std::vector<Collider2D*> QueryPointAll(Vector2 point, int layerMask = kDefaultMask);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -215,4 +216,22 @@ TEST_F(PhysicsTest, BlocksStaySolidUnderBodiesThatWalkFarOrFallFast) {
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++fixtures;
   EXPECT_LT(fixtures, 40);
   EXPECT_EQ(Physics2D::OverlapPointAll({10, 0}, 1 << 9).size(), 1u);
+}
+
+TEST_F(PhysicsTest, ATurningBodyTurnsItsEntityAndQueriesFollowTheTurn) {
+  Entity* ground = scene->CreateEntity("ground");
+  ground->AddComponent<BoxCollider2D>()->SetSize({10, 0.5f});
+  Entity* crate = scene->CreateEntity("crate");
+  crate->SetPosition({0, 2});
+  crate->SetEulerAngles({0, 0, 30});
+  crate->AddComponent<Rigidbody2D>();
+  crate->AddComponent<BoxCollider2D>()->SetSize({1, 0.5f});
+  Steps(250);  // lands on a corner and tips over flat
+  const float turn = std::fmod(std::abs(crate->eulerAngles().z), 180.0f);
+  EXPECT_TRUE(turn < 0.5f || turn > 179.5f) << crate->eulerAngles().z;
+  EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);
+  // Lying flat, 1 wide and 0.5 high: found beside its centre, not above it.
+  const Vector2 c = crate->position().xy();
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll(c + Vector2(0.45f, 0))), "crate");
+  EXPECT_EQ(Physics2D::OverlapPoint(c + Vector2(0, 0.4f)), nullptr);
 }
