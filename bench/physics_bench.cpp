@@ -11,8 +11,6 @@
 #include <memory>
 #include <random>
 
-#include <box2d/box2d.h>
-
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -122,28 +120,6 @@ void BM_PointQuery(benchmark::State& state) {
   Report(state, level);
 }
 
-void BM_TreeOnly(benchmark::State& state) {
-  Level& level = LevelFor(float(state.range(0)));
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<float> x(0, kSide * kBlock), y(-kSide * kBlock, 0);
-  struct Count : b2QueryCallback {
-    int n = 0;
-    bool ReportFixture(b2Fixture*) override {
-      ++n;
-      return true;
-    }
-  } count;
-  for (auto _ : state) {
-    b2AABB box;
-    box.lowerBound = box.upperBound = b2Vec2(x(rng), y(rng));
-    level.physics->world()->QueryAABB(&count, box);
-  }
-  state.counters["visits"] = double(count.n) / double(state.iterations());
-  state.counters["height"] = level.physics->world()->GetTreeHeight();
-  state.counters["quality"] = level.physics->world()->GetTreeQuality();
-}
-BENCHMARK(BM_TreeOnly)->Apply(Regions);
-
 // One body walks (kept awake, as the player is), the others lie asleep.
 void BM_Step(benchmark::State& state) {
   Level& level = LevelFor(float(state.range(0)));
@@ -158,14 +134,14 @@ void BM_Step(benchmark::State& state) {
   Report(state, level);
 }
 
-// Breaking a block and placing one back, then a step: the fixture leaves its
-// static body and a new one joins it.
+// Breaking a block of the top row where the bodies lie and placing it back,
+// then a step: a fixture leaves its static body and a new one joins it.
 void BM_BreakAndPlace(benchmark::State& state) {
   Level& level = LevelFor(float(state.range(0)));
   std::mt19937 rng(11);
-  std::uniform_int_distribution<size_t> pick(0, level.blocks.size() - 1);
+  std::uniform_int_distribution<size_t> pick(8 / kBlock, 34 / kBlock);
   for (auto _ : state) {
-    Entity* e = level.blocks[pick(rng)];
+    Entity* e = level.blocks[pick(rng) * kSide];  // column x, row 0
     const Vector2 at = e->position().xy();
     e->SetActive(false);
     benchmark::DoNotOptimize(level.physics->QueryPoint(at));
