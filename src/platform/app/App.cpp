@@ -256,32 +256,79 @@ double App::GameTime() const {
   return Time::time;
 }
 
-std::string App::PointerDown(Vector2) {
-  return kNotAvailable;
+std::string App::PointerDown(Vector2 screen) {
+  Input::InjectPointerDown(screen.x, screen.y);
+  return "";
 }
-std::string App::PointerMove(Vector2) {
-  return kNotAvailable;
+
+std::string App::PointerMove(Vector2 screen) {
+  Input::InjectPointerMove(screen.x, screen.y);
+  return "";
 }
+
 std::string App::PointerUp() {
-  return kNotAvailable;
+  Input::InjectPointerUp();
+  return "";
 }
-std::string App::WorldToScreen(Vector2, Vector2&) {
-  return kNotAvailable;
+
+std::string App::WorldToScreen(Vector2 world, Vector2& screen) {
+  Camera* camera = Camera::main();
+  if (!camera) return "the scene has no main camera";
+  screen = camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
+  return "";
 }
-std::string App::Key(const std::string&, bool) {
-  return kNotAvailable;
+
+std::string App::Key(const std::string& name, bool down) {
+  if (!Input::InjectKey(name, down)) return "unknown key '" + name + "'";
+  return "";
 }
-std::string App::FindElement(const std::string&, int, Vector2&) {
-  return kNotAvailable;
+
+namespace {
+
+std::string CentreOf(const std::vector<Entity*>& found, const std::string& what, int index,
+                     Vector2& centre) {
+  if (index >= int(found.size()))
+    return "no active interface element " + what +
+           (index ? " number " + std::to_string(index) : std::string());
+  const RectTransform* rect = found[size_t(index)]->GetComponent<RectTransform>();
+  if (!rect) return what + " is not an interface element";
+  centre = rect->ScreenCenter();
+  return "";
 }
-std::string App::FindElementByText(const std::string&, int, Vector2&) {
-  return kNotAvailable;
+
+}  // namespace
+
+std::string App::FindElement(const std::string& name, int index, Vector2& centre) {
+  if (!scene_) return "no scene";
+  return CentreOf(EventSystem::Of(*scene_).FindElements(name), "named '" + name + "'", index,
+                  centre);
 }
-std::string App::TypeText(const std::string&) {
-  return kNotAvailable;
+
+std::string App::FindElementByText(const std::string& text, int index, Vector2& centre) {
+  if (!scene_) return "no scene";
+  return CentreOf(EventSystem::Of(*scene_).FindElementsByText(text), "reading '" + text + "'",
+                  index, centre);
 }
-std::string App::Screenshot(const std::string&) {
-  return kNotAvailable;
+
+std::string App::TypeText(const std::string& text) {
+  Input::InjectText(text);
+  return "";
+}
+
+RenderDevice* App::ScreenshotDevice(std::string& error) {
+  if (window_) return window_.get();
+  if (!offscreen_) offscreen_ = RenderDevice::CreateOffscreen(Screen::width, Screen::height, error);
+  return offscreen_.get();
+}
+
+std::string App::Screenshot(const std::string& file) {
+  std::string error;
+  RenderDevice* device = ScreenshotDevice(error);
+  if (!device) return "no renderer for screenshots: " + error;
+  // The picture is drawn now from the current state, as the window would show it.
+  Render(*device);
+  if (!device->SaveScreenshot(file)) return "cannot write the screenshot " + file;
+  return "";
 }
 
 std::string App::Pause(bool paused) {
@@ -321,6 +368,25 @@ int App::RunScript() {
 }
 
 int App::RunWindowed() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Real time between frames, capped so a stall does not become a leap.
+    float dt = float(double(now - last) / frequency);
+    last = now;
+    if (options_.frameTime) dt = *options_.frameTime;
+    Frame(std::min(dt, 0.1f));
+    window_->SetVSync(AppSettings::VSyncCount() > 0);
+    window_->SetTargetFrameRate(AppSettings::TargetFrameRate());
+    const int fps = AppSettings::TargetFrameRate();
+    if (fps > 0 && !window_->vsync()) {
+      const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+      const double left = 1.0 / fps - spent;
+      if (left > 0) SDL_Delay(Uint32(left * 1000));
+    }
+    if (paused_) SDL_Delay(50);
+  }
   return 0;
 }
 
