@@ -90,8 +90,6 @@ wait 4
 dump $DIR/later.json
 )");
   const std::string errors = Read("stderr.txt");
-  if (code == 2 && errors.find("not available yet") != std::string::npos)
-    GTEST_SKIP() << "the app cannot play this script yet: " << errors;
   ASSERT_EQ(code, 0) << errors;
 
   const engine::JsonValue start = Dump("start.json"), later = Dump("later.json");
