@@ -468,15 +468,17 @@ void Physics2D::Step() {
   for (size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody2D* rb = bodies_[i];
     b2Body* b = rb->body_;
-    if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
     Entity* e = rb->entity();
     const b2Vec2 p = b->GetPosition();
     const Vector3 at = e->position();
-    if (at.x != p.x || at.y != p.y) e->SetPosition(Vector3(p.x, p.y, at.z));
     const float degrees = b->GetAngle() / kDegToRad;
     const Vector3 euler = e->eulerAngles();
-    if (std::abs(euler.z - degrees) > 1e-4f) e->SetEulerAngles(Vector3(euler.x, euler.y, degrees));
-    Reindex(b);
+    const bool moved = at.x != p.x || at.y != p.y;
+    const bool turned = std::abs(euler.z - degrees) > 1e-4f;
+    if (moved) e->SetPosition(Vector3(p.x, p.y, at.z));
+    if (turned) e->SetEulerAngles(Vector3(euler.x, euler.y, degrees));
+    if (moved || turned) Reindex(b);
   }
   writingBack_ = false;
 
