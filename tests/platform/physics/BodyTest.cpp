@@ -47,9 +47,17 @@ TEST_F(PhysicsTest, TemplateBodyFallsRestsOnBlocksAndFallsAgainWhenTheyGo) {
     {"type": "Rigidbody2D", "bodyType": 0, "mass": 2, "gravityScale": 1, "fixedRotation": true,
      "linearDrag": 0},
     {"type": "BoxCollider2D", "size": [0.5, 0.5], "offset": [0, 0], "isTrigger": false}]})";
+  std::ofstream(root / "Prefabs" / "Wedge.json") << R"({"name": "Wedge", "layer": 9,
+    "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]],
+                    "offset": [5, 0], "isTrigger": true}]})";
   Resources::SetRoot(root.string());
   const EntityTemplate* tmpl = Resources::Load<EntityTemplate>("Prefabs/Crate");
   ASSERT_NE(tmpl, nullptr);
+  ASSERT_NE(Resources::Load<EntityTemplate>("Prefabs/Wedge"), nullptr);
+  Instantiate(*Resources::Load<EntityTemplate>("Prefabs/Wedge"), Vector3(), Vector3(), nullptr,
+              scene.get());
+  EXPECT_EQ(Names(Physics2D::OverlapPointAll({5.2f, 0.2f}, 1 << 9)), "Wedge");
+  EXPECT_EQ(Physics2D::OverlapPoint({5.8f, 0.8f}), nullptr);  // beyond the slope
 
   Entity* ground[3] = {Block("g0", {-0.5f, 0}), Block("g1", {0, 0}), Block("g2", {0.5f, 0})};
   Entity* crate = Instantiate(*tmpl, Vector3(0, 3, 0), Vector3(), nullptr, scene.get());
