@@ -12,6 +12,7 @@
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Automation.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -78,6 +79,7 @@ App::~App() {
   CanvasRenderer::ReleaseDeviceResources();
   offscreen_.reset();
   window_.reset();
+  Audio::Shutdown();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -117,6 +119,8 @@ bool App::Init(std::string& error) {
     if (!window_) return false;
     SDL_StopTextInput();  // on until a text field takes focus
   }
+  // No sound device headless (and none needed): every sound call is then skipped.
+  Audio::Init(!options_.headless);
   return true;
 }
 
@@ -334,6 +338,7 @@ std::string App::Screenshot(const std::string& file) {
 std::string App::Pause(bool paused) {
   if (paused == paused_) return "";
   paused_ = paused;
+  Audio::SetPaused(paused);
   if (scene_) scene_->BroadcastPause(paused);
   return "";
 }
