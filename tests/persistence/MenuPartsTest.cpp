@@ -21,7 +21,7 @@ class MenuPartsTest : public ::testing::Test {
     // Addresses from the shipped settings, one of them replaced in the data directory.
     dir.Write("Settings.json",
               R"({"privacy_url": "https://example.org/mine", "info_text_url": ""})");
-    GameSettings::Reload();
+    GameSettings::Reload();  // read again with this file
     menu = std::make_unique<TestScene>("Main");
     menu->Frame();
   }

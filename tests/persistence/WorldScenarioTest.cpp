@@ -17,11 +17,6 @@ namespace {
 
 class WorldScenarioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // No information text download in these runs.
-    dir.Write("Settings.json", R"({"info_text_url": ""})");
-  }
-
   // Starts the game on a script; returns its process id.
   // In scripts, $DIR/ is the data directory.
   pid_t Start(std::string script, const std::vector<std::string>& extra = {}) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "persistence/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -31,11 +32,15 @@ class WorldTestDir {
     files_ = std::make_unique<engine::FileStore>(dir_);
     engine::FileStore::SetCurrent(files_.get());
     ResetPreferences();
+    // The menu's information text is not fetched from the network in tests.
+    Write("Settings.json", R"({"info_text_url": ""})");
+    GameSettings::Reload();
   }
   ~WorldTestDir() {
     engine::PreferenceStore::SetCurrent(nullptr);
     engine::FileStore::SetCurrent(nullptr);
     prefs_.reset();
+    GameSettings::Reload();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
