@@ -64,7 +64,7 @@ class Record {
     const JsonValue* v = value_.Find(key);
     if (!v) return required ? Missing(key) : true;
     if (!v->IsString() || v->AsString().empty())
-      return Fail("'" + std::string(key) + "' must be a non-empty text");
+      return Fail(Quoted(key) + " must be a non-empty text");
     out = v->AsString();
     return true;
   }
@@ -74,7 +74,7 @@ class Record {
     if (!v) return required ? Missing(key) : true;
     const double d = v->AsNumber();
     if (!v->IsNumber() || d != std::floor(d) || d < minimum || d > 2147483647.0)
-      return Fail("'" + std::string(key) + "' must be a whole number of at least " +
+      return Fail(Quoted(key) + " must be a whole number of at least " +
                   std::to_string(minimum));
     out = int(d);
     return true;
@@ -84,7 +84,7 @@ class Record {
     const JsonValue* v = value_.Find(key);
     if (!v) return required ? Missing(key) : true;
     if (!v->IsNumber() || !(v->AsNumber() >= minimum) || !std::isfinite(float(v->AsNumber())))
-      return Fail("'" + std::string(key) + "' must be a number of at least " +
+      return Fail(Quoted(key) + " must be a number of at least " +
                   std::to_string(minimum));
     out = float(v->AsNumber());
     return true;
@@ -93,7 +93,7 @@ class Record {
   bool Bool(std::string_view key, bool& out) {
     const JsonValue* v = value_.Find(key);
     if (!v) return true;
-    if (!v->IsBool()) return Fail("'" + std::string(key) + "' must be true or false");
+    if (!v->IsBool()) return Fail(Quoted(key) + " must be true or false");
     out = v->AsBool();
     return true;
   }
@@ -103,8 +103,8 @@ class Record {
     if (!v) return required ? Missing(key) : true;
     auto it = std::find(kToolNames.begin(), kToolNames.end(), v->AsString());
     if (!v->IsString() || it == kToolNames.end())
-      return Fail("'" + std::string(key) +
-                  "' must be one of pickaxe, axe, shovel, hoe, sword, none");
+      return Fail(Quoted(key) +
+                  " must be one of pickaxe, axe, shovel, hoe, sword, none");
     out = EffectiveTool(it - kToolNames.begin());
     return true;
   }
@@ -113,15 +113,22 @@ class Record {
   bool ItemRef(const Catalogue& catalogue, std::string_view key, const Item*& out, bool required) {
     const JsonValue* v = value_.Find(key);
     if (!v || v->IsNull()) return required ? Missing(key) : true;
-    if (!v->IsString()) return Fail("'" + std::string(key) + "' must be an item name or null");
+    if (!v->IsString()) return Fail(Quoted(key) + " must be an item name or null");
     out = catalogue.FindItem(v->AsString());
     if (!out)
-      return Fail("'" + std::string(key) + "' names an unknown item '" + v->AsString() + "'");
+      return Fail(Quoted(key) + " names an unknown item '" + v->AsString() + "'");
     return true;
   }
 
  private:
-  bool Missing(std::string_view key) { return Fail("'" + std::string(key) + "' is missing"); }
+  // 'key', built without "literal" + std::string, which GCC 12 misreads at -O3.
+  static std::string Quoted(std::string_view key) {
+    std::string quoted(1, '\'');
+    quoted.append(key);
+    quoted += '\'';
+    return quoted;
+  }
+  bool Missing(std::string_view key) { return Fail(Quoted(key) + " is missing"); }
 
   const JsonValue& value_;
   std::string label_;
