@@ -22,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
+#include "ui/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(LoadWorld)
 
@@ -147,11 +148,13 @@ void LoadWorld::LoadExistingWorld() {
   if (camera) camera->orthographicSize = P.camera_size;
 
   // Settings and the day cycle: the controls that show them come later and
-  // read them from the session; the interface scale applies now.
+  // read them from the session; the interface scale and the zoom view apply now.
   session.settings = S;
   if (canvas_scale)
     if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
       scaler->matchWidthOrHeight = S.GUI_Scale;
+  if (zoom_checkbox)
+    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
 
   // Blocks, chests and furnaces.
   engine::Entity* blockParent = tr_blocks.get();

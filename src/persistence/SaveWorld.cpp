@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
+#include "ui/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(SaveWorld)
 
@@ -102,6 +103,8 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
   if (canvas_scale)
     if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
       S.GUI_Scale = scaler->matchWidthOrHeight;
+  if (zoom_checkbox)
+    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
 
   auto& blocks = w.blocks.emplace();
   auto& chests = w.chests.emplace();
