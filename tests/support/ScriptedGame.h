@@ -1,0 +1,94 @@
+#pragma once
+
+// The real game as a child process, driven by a script in a data directory of
+// its own: the tests that play the game the way a player would share this.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/JsonValue.h"
+
+class ScriptedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/brumora-game-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir = pattern;
+    Write("Settings.json", R"({"info_text_url": ""})");  // no download in these runs
+  }
+  void TearDown() override {
+    // What a failed run left (screenshots, dumps, the log) stays for a look.
+    if (!HasFailure()) std::filesystem::remove_all(dir);
+  }
+
+  std::string Path(const std::string& name) const { return dir + "/" + name; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string Errors() const { return Read("stderr.txt"); }
+
+  // Runs `brumora --headless --seed N --data-dir DIR --script FILE` plus args;
+  // in the script, $DIR/ is the data directory. Returns the exit code.
+  int RunGame(std::string script, std::vector<std::string> args, int seed = 1) {
+    for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
+      script.replace(at, 5, dir + "/");
+    Write("script.txt", script);
+    std::vector<std::string> argv = {BRUMORA_BINARY, "--headless", "--seed",   std::to_string(seed),
+                                     "--data-dir",   dir,          "--script", Path("script.txt")};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProcess(argv);
+  }
+
+  // Runs the game on a new world of that name, as its create-world window would.
+  int RunOnNewWorld(const std::string& world, const std::string& script, int seed = 1) {
+    return RunGame(script, {"--new-world", world}, seed);
+  }
+
+  int RunProcess(std::vector<std::string> args) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::setenv("BRUMORA_ASSETS", BRUMORA_TEST_ASSETS, 1);
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      ::setenv("SDL_RENDER_DRIVER", "software", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      if (!::freopen(Path("stderr.txt").c_str(), "w", stderr)) ::_exit(126);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  engine::JsonValue Dump(const std::string& name) {
+    auto parsed = engine::ParseJson(Read(name));
+    auto* value = std::get_if<engine::JsonValue>(&parsed);
+    EXPECT_TRUE(value) << name << ": " << Read(name);
+    return value ? *value : engine::JsonValue();
+  }
+  float Number(const engine::JsonValue& dump, const std::string& path) {
+    const auto v = dump.AtPath(path);
+    EXPECT_TRUE(v && v->IsNumber()) << path;
+    return v && v->IsNumber() ? float(v->AsNumber()) : -1e9f;
+  }
+
+  std::string dir;
+};
