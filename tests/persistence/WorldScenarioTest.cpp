@@ -131,12 +131,20 @@ TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
     if (dirt > 0) (*w.slots)[0] = SlotJSON{"Dirt", dirt};
     return WriteWorld(w);
   };
+  // Kills land anywhere within the time one whole run takes on this machine.
+  dir.Write("_WorldData_0.dat", StartingWorldText());
+  const auto begin = std::chrono::steady_clock::now();
+  ASSERT_EQ(Run(loop, {"--world", "0"}), 0) << dir.Read("brumora.log");
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::steady_clock::now() - begin)
+                         .count();
+  ASSERT_EQ(dir.Read("_WorldData_0.dat"), version(kSaves));
   std::mt19937 random(7);
   int midway = 0;
   for (int run = 0; run < 100; ++run) {
     dir.Write("_WorldData_0.dat", StartingWorldText());
     const pid_t pid = Start(loop, {"--world", "0"});
-    std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 180000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % whole));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
