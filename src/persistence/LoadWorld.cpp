@@ -75,6 +75,10 @@ void LoadWorld::LoadExistingWorld() {
     problem = error.empty() ? "the file is empty" : error;
   else if (auto missing = MissingWorldMembers(*result.record); !missing.empty())
     problem = "it lacks " + missing.front();
+  else if (!WorldCatalogue::Available())
+    problem = "the scene has no catalogue to read it with";
+  else if (!tr_blocks)
+    problem = "the scene has no container for blocks";
   if (!problem.empty()) {
     engine::Log::Error("world ", n, " (", path, ") cannot be opened: ", problem,
                        "; it is left as it is");
