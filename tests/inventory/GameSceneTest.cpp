@@ -10,6 +10,8 @@
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SelectedSlot.h"
 #include "inventory/SlotDropManager.h"
+#include "persistence/LoadWorld.h"
+#include "persistence/SaveWorld.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -48,6 +50,16 @@ TEST(GameSceneTest, TheGameSceneHasTheInventoryHotBarAndDroppedItems) {
   }
   EXPECT_EQ(inventory->additionalContent->parent(), inventory->entity());
   EXPECT_NE(scene->Find("DraggedItem"), nullptr);
+  // The saver and loader look for the open side panel where the inventory puts it.
+  for (engine::Entity* e : {scene->Find("World")}) {
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->GetComponent<SaveWorld>(), nullptr);
+    EXPECT_EQ(e->GetComponent<SaveWorld>()->tr_additional_content.get(),
+              inventory->additionalContent.get());
+    ASSERT_NE(e->GetComponent<LoadWorld>(), nullptr);
+    EXPECT_EQ(e->GetComponent<LoadWorld>()->tr_additional_content.get(),
+              inventory->additionalContent.get());
+  }
 
   DroppedItemsManager* drops = DroppedItemsManager::manager.get();
   ASSERT_NE(drops, nullptr);
