@@ -159,3 +159,19 @@ TEST_F(DroppedItemTest, AnItemFallingOffTheIslandVanishesBelowTheWorld) {
   Frames(180);
   EXPECT_TRUE(Gone(d));
 }
+
+TEST_F(DroppedItemTest, AFlyingItemIsNotStoppedByBlocksOnItsWay) {
+  DroppedItem* d = Lying(0, &dirt);
+  const float x = d->entity()->position().x;
+  engine::Entity* wall = scene.CreateEntity("Stone");
+  wall->SetLayer(9);
+  wall->SetPosition({x + 1.5f, 0.25f, 0});
+  wall->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.5f};
+  PlacePlayer({x + 0.6f, 0.45f});
+  Frame();
+  ASSERT_TRUE(d->isSnapped);
+  PlacePlayer({x + 3, 0.45f});
+  Frames(90);
+  EXPECT_TRUE(Gone(d));
+  EXPECT_EQ(Slot(0)->item, &dirt);
+}
