@@ -45,6 +45,7 @@ TEST(GameSceneTest, TheGameSceneHasTheInventoryHotBarAndDroppedItems) {
     EXPECT_EQ(slot->GetComponent<SelectedSlot>() != nullptr, i < 9) << i;
     ASSERT_NE(slot->slotItemManager.get(), nullptr) << i;
     EXPECT_EQ(slot->slotItemManager->entity()->parent(), slot->entity());
+    EXPECT_TRUE(slot->slotItemManager->canBeSwapped) << "inventory stacks swap places";
     // Only the hot bar shows while the inventory is closed; each name once.
     EXPECT_EQ(events.FindElements(slot->entity()->name()).size(), i < 9 ? 1u : 0u) << i;
   }

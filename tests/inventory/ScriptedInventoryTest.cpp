@@ -92,7 +92,7 @@ expect slots.1.amount == 56
 click "Inventory Button"
 frames 2
 expect windows.0 == "inventory"
-# Dirt onto dirt tops it up; a stack into the grid; the pickaxe onto sticks swaps nothing.
+# Dirt onto dirt tops it up; sticks into the grid; the pickaxe and the sticks swap.
 drag "Slot 0" "Slot 1"
 drag "Slot 3" "Slot 12"
 drag "Slot 2" "Slot 12"
@@ -115,8 +115,8 @@ dump $DIR/closed.json
   EXPECT_EQ(slot(open, 0), std::make_pair(std::string("Dirt"), 56));
   EXPECT_EQ(slot(open, 1), std::make_pair(std::string("-"), 0));
   EXPECT_EQ(slot(open, 30), std::make_pair(std::string("Dirt"), 64));
-  EXPECT_EQ(slot(open, 2), std::make_pair(std::string("Wooden Pickaxe"), 60));
-  EXPECT_EQ(slot(open, 12), std::make_pair(std::string("Stick"), 40));
+  EXPECT_EQ(slot(open, 2), std::make_pair(std::string("Stick"), 40));
+  EXPECT_EQ(slot(open, 12), std::make_pair(std::string("Wooden Pickaxe"), 60));
   EXPECT_EQ(slot(open, 3), std::make_pair(std::string("-"), 0));
   const engine::JsonValue closed = Dump("closed.json");
   EXPECT_EQ(closed.AtPath("windows.length")->AsInt(), 0);

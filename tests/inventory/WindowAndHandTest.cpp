@@ -76,6 +76,9 @@ TEST_F(InventoryTest, OpeningShowsTheWindowAndClosingHandsBackThePanelsRealItems
   // Two planks really put into a crafting slot, and a displayed need that is not real.
   auto* slots = panel->GetComponent<AdditionalSlotsManager>();
   ASSERT_EQ(slots->additionalSlots.size(), 3u);
+  // A swap would leave an inventory item in a slot that does not take it.
+  for (const auto& ref : slots->additionalSlots)
+    EXPECT_FALSE(ref->entity()->GetChild(0)->GetComponent<ItemManager>()->canBeSwapped);
   AdditionalSlot* real = slots->additionalSlots[0].get();
   AdditionalSlot* shown = slots->additionalSlots[1].get();
   real->isRealItem = true;
