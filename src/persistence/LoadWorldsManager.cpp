@@ -17,9 +17,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/ButtonAction.h"
 #include "platform/ui/RectTransform.h"
 
 BRUMORA_COMPONENT(LoadWorldsManager)
+BRUMORA_BUTTON_OPERATION(LoadWorldsManager, LoadWorlds)
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include "platform/app/OpenUrl.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/ui/ButtonAction.h"
 
 BRUMORA_COMPONENT(PrivacyPolicy)
+BRUMORA_BUTTON_OPERATION(PrivacyPolicy, OnUrlClicked)
 
 void PrivacyPolicy::Fields(engine::FieldVisitor& v) {
   v("PrivacyURL", PrivacyURL);

@@ -3,12 +3,12 @@
 #include "WorldTestSupport.h"
 #include "persistence/CreateNewWorld.h"
 #include "persistence/LoadWorldsManager.h"
-#include "persistence/MenuButton.h"
 #include "persistence/MenuComponents.h"
 #include "persistence/WorldFormat.h"
 #include "persistence/WorldItemManager.h"
 #include "persistence/WorldSettingsManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/ui/ButtonAction.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -180,15 +180,17 @@ TEST_F(WorldMenuTest, AStrayWorldFileIsNeverWrittenOver) {
 }
 
 TEST_F(WorldMenuTest, EveryButtonOfTheMenuRunsAnOperation) {
-  std::vector<MenuButton*> buttons;
+  std::vector<engine::ButtonAction*> buttons;
   for (const auto& root : menu->scene().roots())
-    for (MenuButton* b : root->GetComponentsInChildren<MenuButton>(true)) buttons.push_back(b);
+    for (engine::ButtonAction* b : root->GetComponentsInChildren<engine::ButtonAction>(true))
+      buttons.push_back(b);
   Create("A");  // an entry brings its own buttons
-  for (MenuButton* b : Entries()[0]->entity()->GetComponentsInChildren<MenuButton>(true))
+  for (engine::ButtonAction* b :
+       Entries()[0]->entity()->GetComponentsInChildren<engine::ButtonAction>(true))
     buttons.push_back(b);
   ASSERT_GT(buttons.size(), 10u);
-  for (MenuButton* b : buttons) {
-    EXPECT_TRUE(MenuButton::IsKnownCall(b->call)) << b->call;
+  for (engine::ButtonAction* b : buttons) {
+    EXPECT_TRUE(engine::ButtonAction::IsKnown(b->call)) << b->call;
     // The target carries the class that the call names.
     const std::string cls = b->call.substr(0, b->call.find('.'));
     const engine::ComponentType* type = engine::ComponentRegistry::Find(cls);
