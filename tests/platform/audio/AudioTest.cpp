@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,8 @@ class AudioTest : public ::testing::Test {
   std::unique_ptr<Scene> scene;
 
   void SetUp() override {
-    root = fs::temp_directory_path() / "brumora-audio-test";
+    // One folder a process: ctest runs the tests of this file side by side.
+    root = fs::temp_directory_path() / ("brumora-audio-test-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Sounds");
     fs::create_directories(root / "Prefabs");

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/ComponentRegistry.h"
@@ -66,10 +67,9 @@ class TemplateTest : public ::testing::Test {
  protected:
   std::filesystem::path root;
   void SetUp() override {
-    root =
-        std::filesystem::temp_directory_path() /
-        ("brumora-templates-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() /
+           ("brumora-templates-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Prefabs");
     std::filesystem::create_directories(root / "Scenes");
@@ -218,8 +218,7 @@ TEST_F(TemplateTest, SceneLoadsOverSeveralFramesAndWakesOnlyWhenActivated) {
   for (int i = 0; i < 10; ++i)
     entities += std::string(i ? "," : "") + R"({"name": "E)" + std::to_string(i) +
                 R"(", "components": [{"type": "Sample", "hardness": 2.5, "overlay": "Marker"}]})";
-  Write("Scenes/Big.json",
-        R"({"name": "Big", "entities": [{"name": "Marker"},)" + entities + "]}");
+  Write("Scenes/Big.json", R"({"name": "Big", "entities": [{"name": "Marker"},)" + entities + "]}");
   SceneLoad load("Big");
   std::vector<float> progress{load.progress()};
   int steps = 0;

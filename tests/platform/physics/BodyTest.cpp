@@ -41,7 +41,8 @@ std::string Joined(const std::vector<std::string>& v) {
 }  // namespace
 
 TEST_F(PhysicsTest, TemplateBodyFallsRestsOnBlocksAndFallsAgainWhenTheyGo) {
-  const auto root = std::filesystem::temp_directory_path() / "brumora-physics-templates";
+  const auto root = std::filesystem::temp_directory_path() /
+                    ("brumora-physics-templates-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "Prefabs");
   std::ofstream(root / "Prefabs" / "Crate.json") << R"({"name": "Crate", "components": [
     {"type": "Rigidbody2D", "bodyType": 0, "mass": 2, "gravityScale": 1, "fixedRotation": true,
