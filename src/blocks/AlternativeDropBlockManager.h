@@ -10,4 +10,5 @@ class AlternativeDropBlockManager : public BlockManager {
   const Item* alternativeDrop = nullptr;
 
   void Fields(engine::FieldVisitor& v) override;
+  void DropItem() override;
 };

@@ -6,16 +6,19 @@
 #include "platform/core/Object.h"
 
 class Block;
+class BuildManager;
 namespace engine {
 class Material;
 class Sprite;
 class Entity;
 }  // namespace engine
 
-// On every block entity: what the block is, and its breaking state.
-// Breaking comes with the block-breaking work.
+// On every block entity: what the block is, and breaking it by press-and-hold.
+// Only the block under the finger does any work per frame.
 class BlockManager : public engine::Component {
  public:
+  static constexpr float kReach = 2;
+
   const Block* block = nullptr;
   float hardness = 0;
   float currentHardness = 0;
@@ -28,4 +31,28 @@ class BlockManager : public engine::Component {
   std::vector<const engine::Sprite*> destroyPhases;
 
   void Fields(engine::FieldVisitor& v) override;
+  void Start() override;
+  void Update() override;
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+  void OnMouseEnter() override;
+  void OnMouseExit() override;
+
+  void StartBreaking();
+  void CancelBreaking();
+  void DestroyBlock();
+  virtual void DropItem();
+
+  // The crack picture for the remaining share f of the hardness: 0 to 9, or
+  // -1 while the overlay keeps its own picture.
+  static int CrackStage(float f);
+  // How fast the hand breaks this block now.
+  float BreakingRate() const;
+
+ protected:
+  // The player's hand, or null without a player.
+  static BuildManager* Hand();
+
+ private:
+  void Press();
 };
