@@ -1,81 +1,14 @@
 // The real game as a child process: items given, stacks dragged between the
 // slots of the open inventory, a screenshot of it, the state read back.
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "platform/core/JsonValue.h"
+#include "support/ScriptedGame.h"
 
 namespace {
 
-class ScriptedInventoryTest : public ::testing::Test {
+// Every run plays a new world "Bag".
+class ScriptedInventoryTest : public ScriptedGameTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/brumora-inventory-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-    // No information text download in these runs.
-    Write("Settings.json", R"({"info_text_url": ""})");
-  }
-  void TearDown() override {
-    // The screenshot is kept for a look when a run fails.
-    if (!HasFailure()) std::filesystem::remove_all(dir);
-  }
-
-  std::string Path(const std::string& name) const { return dir + "/" + name; }
-  void Write(const std::string& name, const std::string& text) const {
-    std::ofstream(Path(name), std::ios::binary) << text;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  // Runs the game on a new world with the script; $DIR/ is the data directory.
-  int Run(std::string script) {
-    for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
-      script.replace(at, 5, dir + "/");
-    Write("script.txt", script);
-    std::vector<std::string> args = {BRUMORA_BINARY, "--headless", "--seed",   "3",
-                                     "--data-dir",   dir,          "--script", Path("script.txt"),
-                                     "--new-world",  "Bag"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::setenv("BRUMORA_ASSETS", BRUMORA_TEST_ASSETS, 1);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_RENDER_DRIVER", "software", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      if (!::freopen(Path("stderr.txt").c_str(), "w", stderr)) ::_exit(126);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  engine::JsonValue Dump(const std::string& name) {
-    auto parsed = engine::ParseJson(Read(name));
-    auto* value = std::get_if<engine::JsonValue>(&parsed);
-    EXPECT_TRUE(value) << Read(name);
-    return value ? *value : engine::JsonValue();
-  }
-  std::string Errors() const { return Read("stderr.txt"); }
-
-  std::string dir;
+  int Run(const std::string& script) { return RunOnNewWorld("Bag", script, 3); }
 };
 
 TEST_F(ScriptedInventoryTest, GivenStacksAreDraggedAboutTheOpenInventory) {

@@ -12,49 +12,11 @@
 #include "WorldTestSupport.h"
 #include "persistence/WorldFormat.h"
 #include "platform/core/JsonValue.h"
+#include "support/ScriptedGame.h"
 
 namespace {
 
-class WorldScenarioTest : public ::testing::Test {
- protected:
-  // Starts the game on a script; returns its process id.
-  // In scripts, $DIR/ is the data directory.
-  pid_t Start(std::string script, const std::vector<std::string>& extra = {}) {
-    for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
-      script.replace(at, 5, dir.dir() + "/");
-    dir.Write("script.txt", script);
-    std::vector<std::string> args = {
-        BRUMORA_BINARY, "--headless", "--seed",   "1",
-        "--data-dir",   dir.dir(),    "--script", dir.Path("script.txt")};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::setenv("BRUMORA_ASSETS", BRUMORA_TEST_ASSETS, 1);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      ::freopen("/dev/null", "w", stderr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    return pid;
-  }
-  int Run(std::string script, const std::vector<std::string>& extra = {}) {
-    int status = 0;
-    ::waitpid(Start(script, extra), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  engine::JsonValue Dump(const std::string& name) {
-    auto parsed = engine::ParseJson(dir.Read(name));
-    auto* value = std::get_if<engine::JsonValue>(&parsed);
-    EXPECT_TRUE(value) << dir.Read(name);
-    return value ? *value : engine::JsonValue();
-  }
-
-  WorldTestDir dir;
-};
+using WorldScenarioTest = ScriptedGameTest;
 
 TEST_F(WorldScenarioTest, CreateTwoWorldsChangeOneLeaveAndComeBack) {
   const std::string create = R"(frames 2
@@ -85,16 +47,17 @@ click LeaveButton
 frames 2
 expect scene == Main
 )";
-  ASSERT_EQ(Run(create + "dump $DIR/first.json\n"), 0) << dir.Read("brumora.log");
+  ASSERT_EQ(RunGame(create + "dump $DIR/first.json\n"), 0) << Read("brumora.log");
   const engine::JsonValue first = Dump("first.json");
   EXPECT_EQ(first.AtPath("notices.0")->AsString(), "World 'Alpha' has been created!");
-  EXPECT_EQ(dir.Read("_WorldData_1.dat"), StartingWorldText());
+  EXPECT_EQ(Read("_WorldData_1.dat"), StartingWorldText());
 
   // A new start of the game: open the changed world from the menu again.
   ASSERT_EQ(
-      Run("frames 2\nclick PlayButton 0\nwait 1\nexpect scene == Brumora\ndump $DIR/back.json\n"),
+      RunGame(
+          "frames 2\nclick PlayButton 0\nwait 1\nexpect scene == Brumora\ndump $DIR/back.json\n"),
       0)
-      << dir.Read("brumora.log");
+      << Read("brumora.log");
   const engine::JsonValue back = Dump("back.json");
   int dirt = 0, apples = 0;
   for (const engine::JsonValue& slot : back.Find("slots")->AsArray()) {
@@ -106,22 +69,22 @@ expect scene == Main
   const double zoomed = Dump("changed.json").AtPath("camera.size")->AsNumber();
   EXPECT_NE(zoomed, 5);  // the starting world's zoom
   EXPECT_EQ(back.AtPath("camera.size")->AsNumber(), zoomed);
-  EXPECT_EQ(dir.Read("_WorldData_1.dat"), StartingWorldText());
-  EXPECT_EQ(dir.Read("_WorldData_0.dat") == StartingWorldText(), false);
+  EXPECT_EQ(Read("_WorldData_1.dat"), StartingWorldText());
+  EXPECT_EQ(Read("_WorldData_0.dat") == StartingWorldText(), false);
 }
 
 TEST_F(WorldScenarioTest, CommandLineOpensAndCreatesWorlds) {
-  ASSERT_EQ(Run("expect scene == Brumora\ndump $DIR/a.json\n", {"--new-world", "Gamma"}), 0)
-      << dir.Read("brumora.log");
+  ASSERT_EQ(RunGame("expect scene == Brumora\ndump $DIR/a.json\n", {"--new-world", "Gamma"}), 0)
+      << Read("brumora.log");
   EXPECT_EQ(Dump("a.json").AtPath("worlds.0.name")->AsString(), "Gamma");
-  EXPECT_EQ(dir.Read("_WorldData_0.dat"), StartingWorldText());
-  ASSERT_EQ(Run("expect scene == Brumora\nexpect worlds.length == 1\n", {"--world", "0"}), 0);
+  EXPECT_EQ(Read("_WorldData_0.dat"), StartingWorldText());
+  ASSERT_EQ(RunGame("expect scene == Brumora\nexpect worlds.length == 1\n", {"--world", "0"}), 0);
 }
 
 // Kills the game at random moments while it saves over and over: the world
 // file is always one of the saved versions, whole.
 TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
-  ASSERT_EQ(Run("frames 1\n", {"--new-world", "Crash"}), 0) << dir.Read("brumora.log");
+  ASSERT_EQ(RunGame("frames 1\n", {"--new-world", "Crash"}), 0) << Read("brumora.log");
   constexpr int kSaves = 60;  // within one stack of Dirt
   std::string loop = "frames 1\n";
   for (int i = 0; i < kSaves; ++i) loop += "give Dirt 1\npause\nresume\n";
@@ -132,23 +95,23 @@ TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
     return WriteWorld(w);
   };
   // Kills land anywhere within the time one whole run takes on this machine.
-  dir.Write("_WorldData_0.dat", StartingWorldText());
+  Write("_WorldData_0.dat", StartingWorldText());
   const auto begin = std::chrono::steady_clock::now();
-  ASSERT_EQ(Run(loop, {"--world", "0"}), 0) << dir.Read("brumora.log");
+  ASSERT_EQ(RunGame(loop, {"--world", "0"}), 0) << Read("brumora.log");
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
                          std::chrono::steady_clock::now() - begin)
                          .count();
-  ASSERT_EQ(dir.Read("_WorldData_0.dat"), version(kSaves));
+  ASSERT_EQ(Read("_WorldData_0.dat"), version(kSaves));
   std::mt19937 random(7);
   int midway = 0;
   for (int run = 0; run < 100; ++run) {
-    dir.Write("_WorldData_0.dat", StartingWorldText());
-    const pid_t pid = Start(loop, {"--world", "0"});
+    Write("_WorldData_0.dat", StartingWorldText());
+    const pid_t pid = StartGame(loop, {"--world", "0"});
     std::this_thread::sleep_for(std::chrono::microseconds(random() % whole));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    const std::string text = dir.Read("_WorldData_0.dat");
+    const std::string text = Read("_WorldData_0.dat");
     const auto read = ReadWorld(text);
     ASSERT_TRUE(read.ok() && read.record) << "run " << run << ": " << text.substr(0, 200);
     const SlotJSON& slot = (*read.record->slots)[0];

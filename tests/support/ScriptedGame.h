@@ -42,40 +42,42 @@ class ScriptedGameTest : public ::testing::Test {
   }
   std::string Errors() const { return Read("stderr.txt"); }
 
-  // Runs `brumora --headless --seed N --data-dir DIR --script FILE` plus args;
-  // in the script, $DIR/ is the data directory. Returns the exit code.
-  int RunGame(std::string script, std::vector<std::string> args, int seed = 1) {
+  // Starts `brumora --headless --seed N --data-dir DIR --script FILE` plus args
+  // and returns its process id; in the script, $DIR/ is the data directory.
+  pid_t StartGame(std::string script, const std::vector<std::string>& args = {}, int seed = 1) {
     for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
       script.replace(at, 5, dir + "/");
     Write("script.txt", script);
     std::vector<std::string> argv = {BRUMORA_BINARY, "--headless", "--seed",   std::to_string(seed),
                                      "--data-dir",   dir,          "--script", Path("script.txt")};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProcess(argv);
+    const std::string errors = Path("stderr.txt");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::vector<char*> raw;
+      for (auto& a : argv) raw.push_back(a.data());
+      raw.push_back(nullptr);
+      ::setenv("BRUMORA_ASSETS", BRUMORA_TEST_ASSETS, 1);
+      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+      ::setenv("SDL_RENDER_DRIVER", "software", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      if (!::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
+      ::execv(raw[0], raw.data());
+      ::_exit(127);
+    }
+    return pid;
+  }
+
+  // The same, waiting for the end; returns the exit code.
+  int RunGame(const std::string& script, const std::vector<std::string>& args = {}, int seed = 1) {
+    int status = 0;
+    ::waitpid(StartGame(script, args, seed), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   // Runs the game on a new world of that name, as its create-world window would.
   int RunOnNewWorld(const std::string& world, const std::string& script, int seed = 1) {
     return RunGame(script, {"--new-world", world}, seed);
-  }
-
-  int RunProcess(std::vector<std::string> args) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::setenv("BRUMORA_ASSETS", BRUMORA_TEST_ASSETS, 1);
-      ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-      ::setenv("SDL_RENDER_DRIVER", "software", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      if (!::freopen(Path("stderr.txt").c_str(), "w", stderr)) ::_exit(126);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   engine::JsonValue Dump(const std::string& name) {
