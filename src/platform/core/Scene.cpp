@@ -65,7 +65,6 @@ void Scene::DestroyTree(Entity* entity) {
     if (c->awoken_) c->OnDestroy();
   }
   for (size_t i = 0; i < entity->children_.size(); ++i) DestroyTree(entity->children_[i].get());
-  listsDirty_ = true;
 }
 
 void Scene::FlushDestroyed() {
@@ -78,7 +77,6 @@ void Scene::FlushDestroyed() {
       c->destroyed_ = true;
       c->CancelAllInvokes();
       if (c->awoken_) c->OnDestroy();
-      listsDirty_ = true;
     }
 
     std::vector<Entity*> batch = std::move(destroyQueue_);
@@ -93,7 +91,6 @@ void Scene::FlushDestroyed() {
     std::erase_if(updates_, dead);
     std::erase_if(fixedUpdates_, dead);
     std::erase_if(lateUpdates_, dead);
-    listsDirty_ = false;
 
     for (Component* c : components) {
       Entity* owner = c->entity_;

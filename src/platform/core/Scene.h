@@ -96,7 +96,6 @@ class Scene {
   std::vector<Component*> lateUpdates_;
   std::vector<Entity*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
-  bool listsDirty_ = false;
   TimerQueue timers_;
   size_t entityCount_ = 0;
   std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
