@@ -1,0 +1,35 @@
+#include "blocks/Placement_Torch.h"
+
+#include "blocks/BlockManager.h"
+#include "blocks/BuildManager.h"
+#include "data/Block.h"
+#include "data/Item.h"
+#include "inventory/ItemManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+
+void Placement_Torch::Fields(engine::FieldVisitor& v) {
+  v("TorchUp", TorchUp);
+  v("TorchRight", TorchRight);
+  v("TorchLeft", TorchLeft);
+  v("ground", ground);
+}
+
+void Placement_Torch::placeBlock(BuildManager* buildManager) {
+  const engine::Vector2 c = Cell();
+  const engine::EntityTemplate* chosen = nullptr;
+  if (AnyAt({c.x, c.y - 0.5f}, ground))
+    chosen = TorchUp;
+  else if (AnyAt({c.x + 0.5f, c.y}, ground))
+    chosen = TorchLeft;  // leaning on the block to its right
+  else if (AnyAt({c.x - 0.5f, c.y}, ground))
+    chosen = TorchRight;
+  if (chosen && CreateBlock(chosen)) TakeItem(buildManager);
+  Finish();
+}
+
+BRUMORA_COMPONENT(Placement_Torch)

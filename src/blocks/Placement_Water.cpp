@@ -1,0 +1,27 @@
+#include "blocks/Placement_Water.h"
+
+#include "blocks/BlockManager.h"
+#include "blocks/BuildManager.h"
+#include "blocks/PourSource.h"
+#include "blocks/WaterManager.h"
+#include "data/Block.h"
+#include "data/Item.h"
+#include "inventory/ItemManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+
+void Placement_Water::Fields(engine::FieldVisitor& v) {
+  v("water", water);
+  v("empty_Bucket", empty_Bucket);
+}
+
+void Placement_Water::placeBlock(BuildManager* buildManager) {
+  PourSource<WaterManager>(*this, water, "Water", empty_Bucket, buildManager);
+  Finish();
+}
+
+BRUMORA_COMPONENT(Placement_Water)

@@ -1,0 +1,12 @@
+#include "blocks/WaterManager.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/FieldVisitor.h"
+
+void WaterManager::Fields(engine::FieldVisitor& v) {
+  LiquidManager::Fields(v);
+  v("Cobblestone", Cobblestone);
+}
+
+BRUMORA_COMPONENT(WaterManager)
