@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "blocks/BlockBreakTicker.h"
 #include "blocks/BuildManager.h"
 #include "blocks/PlayerAnimation.h"
 #include "data/Block.h"
@@ -108,6 +109,7 @@ void BlockManager::StartBreaking() {
     }
   }
   isBreaking = true;
+  Tick(true);
 }
 
 float BlockManager::BreakingRate() const {
@@ -126,7 +128,16 @@ int BlockManager::CrackStage(float f) {
   return 9;
 }
 
-void BlockManager::Update() {
+void BlockManager::Tick(bool on) {
+  if (!on) {
+    if (engine::Component* t = ticker_.get()) t->SetEnabled(false);
+    return;
+  }
+  if (!ticker_) ticker_ = entity()->AddComponent<BlockBreakTicker>();
+  ticker_->SetEnabled(true);
+}
+
+void BlockManager::BreakingFrame() {
   if (!isBreaking) return;
   if (!engine::Input::GetMouseButton(0)) {
     isBreaking = false;
@@ -155,6 +166,7 @@ void BlockManager::CancelBreaking() {
     destroyTexture = nullptr;
   }
   isBreaking = false;
+  Tick(false);
 }
 
 void BlockManager::DestroyBlock() {

@@ -32,7 +32,6 @@ class BlockManager : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
-  void Update() override;
   void OnMouseDown() override;
   void OnMouseUp() override;
   void OnMouseEnter() override;
@@ -42,6 +41,9 @@ class BlockManager : public engine::Component {
   void CancelBreaking();
   void DestroyBlock();
   virtual void DropItem();
+
+  // One frame of a break in progress: the hardness falls, the crack deepens.
+  void BreakingFrame();
 
   // The crack picture for the remaining share f of the hardness: 0 to 9, or
   // -1 while the overlay keeps its own picture.
@@ -55,4 +57,7 @@ class BlockManager : public engine::Component {
 
  private:
   void Press();
+  void Tick(bool on);
+
+  engine::Ref<engine::Component> ticker_;
 };
