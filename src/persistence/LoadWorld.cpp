@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/LiquidManager.h"
 #include "data/Block.h"
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
@@ -19,6 +20,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
@@ -133,6 +135,18 @@ void LoadWorld::LoadExistingWorld() {
     dropped.push_back(d);
   }
 
+  std::vector<std::pair<const engine::EntityTemplate*, LiquidJSON>> liquids;
+  for (const LiquidJSON& l : *w.liquids) {
+    const std::string path = "Liquids/" + l.name.value_or("");
+    const auto* tmpl = l.name ? engine::Resources::Load<engine::EntityTemplate>(path) : nullptr;
+    if (!tmpl) {
+      engine::Log::Warning("world file: no liquid '", l.name.value_or("null"), "'; it is left out");
+      ++skipped;
+      continue;
+    }
+    liquids.emplace_back(tmpl, l);
+  }
+
   NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
   if (inventory && w.slots->size() > inventory->slots.size()) {
     engine::Log::Warning("world file: ", w.slots->size(), " inventory slots for ",
@@ -198,8 +212,25 @@ void LoadWorld::LoadExistingWorld() {
     session.droppedItems = std::move(dropped);
   }
 
-  // Liquids and mobs are held for their components.
-  session.liquids = std::move(*w.liquids);
+  // Liquid cells, each from the template of its kind; held without a container.
+  if (!tr_liquids) session.liquids = *w.liquids;
+  for (const auto& [tmpl, l] : liquids) {
+    if (!tr_liquids) break;
+    engine::Entity* e = engine::Instantiate(*tmpl, {l.x_pos, l.y_pos, l.z_pos}, tmpl->rotation(),
+                                            tr_liquids.get(), &scene);
+    if (!e) continue;
+    e->SetName(tmpl->root().name);
+    if (auto* cell = e->GetComponent<LiquidManager>()) {
+      cell->isSource = l.is_source;
+      cell->liquidIndex = l.index;
+      cell->direction = l.direction;
+      cell->isFull = l.isFull;
+      cell->source_x_pos = l.source_x_pos;
+      cell->source_y_pos = l.source_y_pos;
+    }
+  }
+
+  // Mobs are held for their components.
   session.mobs = std::move(mobs);
 
   session.loaded = true;

@@ -1,6 +1,7 @@
 #include "persistence/SaveWorld.h"
 
 #include "blocks/BlockManager.h"
+#include "blocks/LiquidManager.h"
 #include "data/Block.h"
 #include "data/PlayerManager.h"
 #include "inventory/AdditionalSlot.h"
@@ -159,14 +160,26 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
     dropped = session->droppedItems;
   }
 
-  // Liquids and mobs: held in the session until their components exist.
-  w.liquids = session->liquids;
-  for (LiquidJSON& cell : *w.liquids) {
+  // Liquid cells, in child order.
+  auto& liquids = w.liquids.emplace();
+  if (engine::Entity* container = tr_liquids.get()) {
+    for (const auto& child : container->children()) {
+      const LiquidManager* cell = child->GetComponent<LiquidManager>();
+      if (!cell || child->destroyPending()) continue;
+      const engine::Vector3 p = child->position();
+      liquids.push_back({child->name(), p.x, p.y, p.z, cell->isSource, cell->liquidIndex,
+                         cell->direction, cell->isFull, cell->source_x_pos, cell->source_y_pos});
+    }
+  } else {
+    liquids = session->liquids;
+  }
+  for (LiquidJSON& cell : liquids) {
     if (cell.is_source) {
       cell.source_x_pos = 0;
       cell.source_y_pos = 0;
     }
   }
+  // Mobs: held in the session until their components exist.
   w.mobs = session->mobs;
   return w;
 }

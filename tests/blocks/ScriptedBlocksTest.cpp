@@ -51,6 +51,12 @@ frames 2
 expect blocks.Torch == 1
 expect hand.item == null
 dump $DIR/built.json
+give "Water Bucket" 1
+frames 1
+world-down 0.5 0.5
+pointer-up
+frames 2
+expect hand.item == "Empty Bucket"
 pause
 )");
   ASSERT_EQ(code, 0) << Errors();
@@ -76,6 +82,29 @@ pause
   }
   EXPECT_EQ(wall, 2);
   EXPECT_EQ(torches, 1);
+  const auto& liquids = world->Find("liquids")->AsArray();
+  ASSERT_EQ(liquids.size(), 1u);
+  EXPECT_EQ(liquids[0].Find("name")->AsString(), "Water");
+  EXPECT_EQ(liquids[0].Find("x_pos")->AsNumber(), 0.5);
+  EXPECT_TRUE(liquids[0].Find("is_source")->AsBool());
+
+  // Opened again, the source is a real cell: the empty bucket scoops it back up.
+  ASSERT_EQ(RunGame(R"(frames 3
+expect blocks.Torch == 1
+expect hand.item == "Empty Bucket"
+world-down 0.5 0.5
+pointer-up
+frames 2
+expect hand.item == "Water Bucket"
+pause
+)",
+                    {"--world", "0"}),
+            0)
+      << Errors();
+  parsed = engine::ParseJson(Read("_WorldData_0.dat"));
+  world = std::get_if<engine::JsonValue>(&parsed);
+  ASSERT_TRUE(world);
+  EXPECT_TRUE(world->Find("liquids")->AsArray().empty());
 }
 
 }  // namespace
