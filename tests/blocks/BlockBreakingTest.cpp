@@ -8,6 +8,7 @@
 #include "BlocksFixture.h"
 #include "blocks/AlternativeDropBlockManager.h"
 #include "blocks/LeavesBlockManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -112,6 +113,32 @@ TEST_F(BlockBreakingTest, ReleasingOrSlidingOffRestoresTheFullHardness) {
   // The next break starts from the beginning.
   Hold(&pick, 3);
   EXPECT_EQ(FramesToBreak(block), 8);
+}
+
+TEST_F(BlockBreakingTest, AFingerSlidOntoTheNextBlockBreaksThatOne) {
+  engine::Entity* cam = scene.CreateEntity("Camera");
+  cam->SetTag("MainCamera");
+  cam->SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  Ref<engine::Entity> first(PlaceOwn(&rock, {1, 0, 0}));
+  Ref<engine::Entity> second(PlaceOwn(&rock, {1, -0.5f, 0}));
+  Hold(&pick, 10);
+  const engine::Vector3 a = camera->WorldToScreenPoint({1, 0, 0});
+  const engine::Vector3 b = camera->WorldToScreenPoint({1, -0.5f, 0});
+  engine::Input::InjectPointerDown(a.x, a.y);
+  Frames(4);                           // half of the first block
+  EXPECT_EQ(first->childCount(), 1u);  // one crack for the press and the entry
+  engine::Input::InjectPointerMove(b.x, b.y);
+  Frame();
+  auto* firstManager = first->GetComponent<BlockManager>();
+  EXPECT_FALSE(firstManager->isBreaking);
+  EXPECT_EQ(firstManager->currentHardness, 2);
+  EXPECT_TRUE(second->GetComponent<BlockManager>()->isBreaking);
+  Frames(8);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  engine::Input::InjectPointerUp();
+  Frame();
 }
 
 TEST_F(BlockBreakingTest, CrackStagesByTheRemainingShare) {

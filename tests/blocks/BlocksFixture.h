@@ -15,6 +15,7 @@
 #include "inventory/DroppedItem.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
+#include "platform/app/WorldPointer.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -84,6 +85,7 @@ class BlocksTest : public ::testing::Test {
   void Frame(float dt = kDt) {
     engine::Time::deltaTime = dt;
     engine::Input::BeginFrame();
+    pointer.Process(scene);
     physicsClock += dt;
     while (physicsClock >= engine::Time::fixedDeltaTime) {
       physicsClock -= engine::Time::fixedDeltaTime;
@@ -169,6 +171,7 @@ class BlocksTest : public ::testing::Test {
   BuildManager* hand = nullptr;
   ItemManager* slot = nullptr;
   float physicsClock = 0;
+  engine::WorldPointer pointer;  // presses reach blocks only once a test adds a camera
 };
 
 }  // namespace blocks_test
