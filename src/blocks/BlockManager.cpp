@@ -1,5 +1,6 @@
 #include "blocks/BlockManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "blocks/BlockBreakTicker.h"
@@ -50,12 +51,28 @@ void BlockManager::Fields(engine::FieldVisitor& v) {
 void BlockManager::Start() {
   normalEfficiency = 1;
   hardness = currentHardness = block ? block->hardness : 0;
-  breakingMaterial = engine::Resources::Load<engine::Material>("other/BreakingBlock");
-  normalMaterial = engine::Resources::Load<engine::Material>("other/NormalBlock");
-  destroyPhases.clear();
-  for (int i = 0; i < 10; ++i)
-    destroyPhases.push_back(engine::Resources::Load<engine::Sprite>(
-        "Sprites/BlockBreaking/destroy_stage_" + std::to_string(i)));
+  // Every block shares the same pictures: look them up once per asset cache.
+  struct Shared {
+    uint64_t generation = ~uint64_t(0);
+    const engine::Material* breaking = nullptr;
+    const engine::Material* normal = nullptr;
+    std::vector<const engine::Sprite*> phases;
+  };
+  static Shared shared;
+  sharedPhases_ = &shared.phases;
+  if (shared.generation != engine::Resources::generation()) {
+    shared.generation = engine::Resources::generation();
+    shared.breaking = engine::Resources::Load<engine::Material>("other/BreakingBlock");
+    shared.normal = engine::Resources::Load<engine::Material>("other/NormalBlock");
+    shared.phases.clear();
+    for (int i = 0; i < 10; ++i)
+      shared.phases.push_back(engine::Resources::Load<engine::Sprite>(
+          "Sprites/BlockBreaking/destroy_stage_" + std::to_string(i)));
+  }
+  breakingMaterial = shared.breaking;
+  normalMaterial = shared.normal;
+  // The crack pictures are handed over when a break starts: idle blocks,
+  // nearly all of them, keep no list of their own.
 }
 
 BuildManager* BlockManager::Hand() {
@@ -97,6 +114,7 @@ void BlockManager::StartBreaking() {
       PlayerAnimation::SetBool("DestroyLeft", true);
   }
   if (showDestroyTexture) {
+    if (destroyPhases.empty() && sharedPhases_) destroyPhases = *sharedPhases_;
     if (auto* renderer = GetComponent<engine::SpriteRenderer>())
       renderer->SetMaterial(breakingMaterial);
     // A press and the pointer's entry come with one touch: keep one overlay.

@@ -60,4 +60,5 @@ class BlockManager : public engine::Component {
   void Tick(bool on);
 
   engine::Ref<engine::Component> ticker_;
+  const std::vector<const engine::Sprite*>* sharedPhases_ = nullptr;
 };

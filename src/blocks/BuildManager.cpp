@@ -83,7 +83,8 @@ bool BuildManager::Eat() {
   ItemManager* slot = selectedSlot.get();
   auto* hunger = entity()->GetComponent<FoodManager>();
   if (!food || !slot || !hunger || hunger->player_food >= 20) return false;
-  hunger->player_food = std::min(hunger->player_food + food->food_amount, 20);
+  using Points = decltype(hunger->player_food);
+  hunger->player_food = std::min<Points>(Points(hunger->player_food + food->food_amount), 20);
   hunger->UpdateFoodGUI();
   if (const auto* harming = dynamic_cast<const HarmingFood*>(food))
     if (auto* health = entity()->GetComponent<HealthManager>())

@@ -154,12 +154,12 @@ TEST_F(BlockBreakingTest, TheOverlaySitsJustInFrontAndStepsThroughTheStages) {
   engine::Entity* block = Place("Dirt", {1, 0.5f, 0});  // hardness 0.75
   Frame();
   auto* manager = block->GetComponent<BlockManager>();
+  Press(block);
   ASSERT_EQ(manager->destroyPhases.size(), 10u);
   for (int i = 0; i < 10; ++i)
     ASSERT_EQ(manager->destroyPhases[i],
               engine::Resources::Load<engine::Sprite>("Sprites/BlockBreaking/destroy_stage_" +
                                                       std::to_string(i)));
-  Press(block);
   // Pressed and entered by one touch: still one overlay.
   manager->OnMouseEnter();
   ASSERT_EQ(block->childCount(), 1u);
