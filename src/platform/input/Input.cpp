@@ -38,6 +38,7 @@ struct InputState {
   std::string text;
   float scroll = 0;
   bool textInput = false;
+  bool multiTouch = true;
 };
 
 InputState& S() {
@@ -80,6 +81,10 @@ bool Apply(const PendingEvent& e) {
         break;
       }
       if (FindTouch(e.pointer, true)) return false;
+      // One finger at a time unless the game asks for more.
+      if (!s.multiTouch &&
+          std::any_of(s.touches.begin(), s.touches.end(), [](const Touch& t) { return !t.ended; }))
+        break;
       Touch t;
       t.id = e.pointer;
       t.position = t.startPosition = e.position;
@@ -175,6 +180,14 @@ void Input::Reset() {
   const bool textInput = S().textInput;
   S() = InputState();
   S().textInput = textInput;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled) {
+  S().multiTouch = enabled;
+}
+
+bool Input::multiTouchEnabled() {
+  return S().multiTouch;
 }
 
 void Input::HandleEvent(const SDL_Event& event) {

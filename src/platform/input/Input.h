@@ -36,6 +36,9 @@ class Input {
   static void HandleEvent(const SDL_Event& event);
   // Forget everything (scene tests, app start).
   static void Reset();
+  // Off: a second finger down while one is held is ignored. On by default.
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool multiTouchEnabled();
 
   // Scripted input, the same path as the real events.
   static void InjectPointerDown(float x, float y);
