@@ -96,7 +96,18 @@ bool Sprite::ReadPngSize(const std::string& file, int& width, int& height) {
 }
 
 std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".png"});
+  std::string file = Resources::FileOf(path, {".png"});
+  const std::string settings = Resources::FileOf(path, {".sprite.json"});
+  if (file.empty() && !settings.empty()) {
+    // A part of another picture (the limbs cut from a skin): its settings
+    // name the picture, {"picture": "Sprites/Skins/default", "rect": [...]}.
+    if (auto text = Resources::ReadFile(settings)) {
+      auto parsed = ParseJson(*text);
+      if (const JsonValue* json = std::get_if<JsonValue>(&parsed))
+        if (const JsonValue* picture = json->Find("picture"); picture && picture->IsString())
+          file = Resources::FileOf(picture->AsString(), {".png"});
+    }
+  }
   if (file.empty()) {
     error = "no picture " + Resources::root() + "/" + std::string(path) + ".png";
     return nullptr;
@@ -107,9 +118,8 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) 
     return nullptr;
   }
   sprite->file = file;
-  sprite->name = std::filesystem::path(file).stem().string();
+  sprite->name = std::filesystem::path(std::string(path)).filename().string();
   sprite->rect = Rect{0, 0, float(sprite->width), float(sprite->height)};
-  const std::string settings = Resources::FileOf(path, {".sprite.json"});
   if (!settings.empty() && !ReadSettings(*sprite, settings, error)) return nullptr;
   return sprite;
 }
