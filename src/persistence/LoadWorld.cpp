@@ -24,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
+#include "player/PlayerRecords.h"
 #include "ui/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(LoadWorld)
@@ -160,7 +161,7 @@ void LoadWorld::LoadExistingWorld() {
     player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
   engine::Camera* camera = engine::Camera::main();
   if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
-  // Skin, health, spawn point, food and coins wait in the session for their components.
+  // Skin and coins wait in the session for their components.
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     manager->playmode = Playmodes(P.playmode);
   if (camera) camera->orthographicSize = P.camera_size;
@@ -173,6 +174,7 @@ void LoadWorld::LoadExistingWorld() {
       scaler->matchWidthOrHeight = S.GUI_Scale;
   if (zoom_checkbox)
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
+  PlayerRecords::Load(P, S, control_dropdown.get());
 
   // Blocks, chests and furnaces.
   engine::Entity* blockParent = tr_blocks.get();

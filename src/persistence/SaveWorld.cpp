@@ -19,6 +19,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
+#include "player/PlayerRecords.h"
 #include "ui/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(SaveWorld)
@@ -106,6 +107,7 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       S.GUI_Scale = scaler->matchWidthOrHeight;
   if (zoom_checkbox)
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
+  PlayerRecords::Save(P, S, control_dropdown.get());
 
   auto& blocks = w.blocks.emplace();
   auto& chests = w.chests.emplace();

@@ -1,0 +1,5 @@
+#include "player/CheckGuiElement.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+BRUMORA_COMPONENT(CheckGuiElement)

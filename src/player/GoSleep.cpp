@@ -1,0 +1,28 @@
+#include "player/GoSleep.h"
+
+#include "data/GUITouchingManager.h"
+#include "data/PlayerManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
+#include "player/SleepScript.h"
+#include "simulation/DayCycle.h"
+
+void GoSleep::Start() {
+  engine::Entity* light = scene()->Find("Directional Light");
+  cycle = light ? light->GetComponent<DayCycle>() : nullptr;
+}
+
+void GoSleep::OnMouseUp() {
+  const DayCycle* day = cycle.get();
+  if (!day || day->Day) return;
+  engine::Entity* player = PlayerManager::player.get();
+  SleepScript* sleeper = SleepScript::Of();
+  if (!player || !sleeper) return;
+  const engine::Vector3 bed = entity()->position();
+  const float distance = engine::Vector3::Distance(player->position(), bed);
+  const GUITouchingManager* touch = GUITouchingManager::touchManager.get();
+  if (distance < kReach && !(touch && touch->IsPointerOverUIObject())) sleeper->Sleep(bed);
+}
+
+BRUMORA_COMPONENT(GoSleep)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+class DayCycle;
+
+// On a bed: a tap at night from close by puts the player to sleep on it.
+class GoSleep : public engine::Component {
+ public:
+  static constexpr float kReach = 2.5f;
+
+  engine::Ref<DayCycle> cycle;
+
+  void Start() override;
+  void OnMouseUp() override;
+};

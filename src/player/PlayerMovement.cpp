@@ -1,0 +1,174 @@
+#include "player/PlayerMovement.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "blocks/BlockManager.h"
+#include "data/Block.h"
+#include "data/PlayerManager.h"
+#include "inventory/NewInventoryManager.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Animator.h"
+#include "player/HealthManager.h"
+
+void PlayerMovement::Fields(engine::FieldVisitor& v) {
+  v("isRunning", isRunning);
+  v("isFloating", isFloating);
+  v("isSwimmingUp", isSwimmingUp);
+  v("isJumping", isJumping);
+  v("direction", direction);
+  v("speed", speed);
+  v("ground", ground);
+  v("fluid", fluid);
+  v("animControler", animControler);
+  v("groundChecker", groundChecker);
+  v("floatChecker", floatChecker);
+  v("leftCollisionChecker", leftCollisionChecker);
+  v("rightCollisionChecker", rightCollisionChecker);
+  v("jumpTimer", jumpTimer);
+}
+
+PlayerMovement* PlayerMovement::Of() {
+  engine::Entity* player = PlayerManager::player.get();
+  return player ? player->GetComponent<PlayerMovement>() : nullptr;
+}
+
+void PlayerMovement::Start() {
+  rigidbody = GetComponent<engine::Rigidbody2D>();
+  // A direction and the jump button are held with two fingers at once.
+  engine::Input::SetMultiTouchEnabled(true);
+}
+
+void PlayerMovement::updateRunning(RunDirection newDirection) {
+  direction = newDirection;
+  isRunning = direction != RunDirection::None;
+}
+
+void PlayerMovement::Update() {
+  using engine::Input;
+  const float dt = engine::Time::deltaTime;
+  isFloating = IsFloating();
+
+  if (Input::GetKey("D")) updateRunning(RunDirection::Right);
+  if (Input::GetKey("A")) updateRunning(RunDirection::Left);
+  if (Input::GetKeyDown("W")) {
+    Jump();
+    isSwimmingUp = true;
+  }
+  if (Input::GetKeyUp("D")) updateRunning(RunDirection::None);
+  if (Input::GetKeyUp("A")) updateRunning(RunDirection::None);
+  if (Input::GetKeyUp("W")) isSwimmingUp = false;
+
+  const HealthManager* health = GetComponent<HealthManager>();
+  const NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
+  if ((health && health->Is_dead()) || (inventory && inventory->isOpened))
+    updateRunning(RunDirection::None);
+
+  if (isFloating && rigidbody) {
+    rigidbody->SetVelocity({0, -2});
+    if (isSwimmingUp) rigidbody->SetVelocity({0, 3});
+  }
+
+  if (isJumping) jumpTimer -= dt;
+  if (jumpTimer <= 0) {
+    isJumping = false;
+    jumpTimer = kJumpLockout;
+  }
+
+  if (!isRunning) {
+    SetRunBools(false, false);
+    return;
+  }
+
+  if (!isSwimmingUp) {
+    engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+    auto probe = [&](const engine::Ref<engine::Entity>& checker) -> engine::Collider2D* {
+      return checker ? physics.QueryPoint(checker->position().xy(), ground) : nullptr;
+    };
+    engine::Collider2D* left = probe(leftCollisionChecker);
+    engine::Collider2D* right = probe(rightCollisionChecker);
+    if (left && direction == RunDirection::Left && !PassSideObstacle(left)) {
+      SetRunBool("RunLeft", false);
+      return;
+    }
+    if (right && direction == RunDirection::Right && !PassSideObstacle(right)) {
+      SetRunBool("RunRight", false);
+      return;
+    }
+  }
+
+  float sign = 0;
+  if (direction == RunDirection::Left) {
+    SetRunBools(true, false);
+    sign = -1;
+  } else if (direction == RunDirection::Right) {
+    SetRunBools(false, true);
+    sign = 1;
+  }
+  engine::Vector3 p = entity()->position();
+  p.x += sign * speed * dt;
+  entity()->SetPosition(p);
+}
+
+bool PlayerMovement::PassSideObstacle(engine::Collider2D* hit) {
+  engine::Entity* e = hit->entity();
+  std::string name = e->name();
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (name.find("stair") != std::string::npos) {
+    engine::Vector3 p = entity()->position();
+    p.y += kStairClimbSpeed * engine::Time::deltaTime;
+    entity()->SetPosition(p);
+    return true;
+  }
+  const BlockManager* block = e->GetComponent<BlockManager>();
+  return block && block->block && block->block->name == "Bed";
+}
+
+void PlayerMovement::FixedUpdate() {
+  if (!rigidbody) return;
+  const engine::Vector2 v = rigidbody->velocity();
+  if (v.y <= -kMaxFallSpeed) rigidbody->SetVelocity({v.x, -kMaxFallSpeed});
+}
+
+void PlayerMovement::Jump() {
+  if (IsGrounded() && !isJumping && !isFloating) {
+    if (rigidbody) rigidbody->AddImpulse({0, kJumpImpulse});
+    isJumping = true;
+  }
+}
+
+bool PlayerMovement::ProbePair(const engine::Ref<engine::Entity>& checker, int mask) const {
+  if (!checker || !scene()) return false;
+  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+  const engine::Vector2 p = checker->position().xy();
+  return physics.QueryPoint({p.x + kProbeSpread, p.y}, mask) ||
+         physics.QueryPoint({p.x - kProbeSpread, p.y}, mask);
+}
+
+bool PlayerMovement::IsGrounded() const {
+  return ProbePair(groundChecker, ground);
+}
+
+bool PlayerMovement::IsFloating() const {
+  return ProbePair(floatChecker, fluid);
+}
+
+void PlayerMovement::SetRunBool(const char* name, bool value) {
+  if (engine::Animator* anim = animControler.get()) anim->SetBool(name, value);
+}
+
+void PlayerMovement::SetRunBools(bool left, bool right) {
+  SetRunBool("RunLeft", left);
+  SetRunBool("RunRight", right);
+}
+
+BRUMORA_COMPONENT(PlayerMovement)

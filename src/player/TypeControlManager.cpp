@@ -1,0 +1,56 @@
+#include "player/TypeControlManager.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/RectTransform.h"
+
+void TypeControlManager::Fields(engine::FieldVisitor& v) {
+  v("JoystickLeft", JoystickLeft);
+  v("JoystickRight", JoystickRight);
+  v("ArrowLeft", ArrowLeft);
+  v("ArrowRight", ArrowRight);
+  v("Joystick", Joystick);
+}
+
+void TypeControlManager::Awake() {
+  if (engine::Dropdown* d = dropdown()) {
+    engine::Ref<TypeControlManager> self(this);
+    d->onValueChanged.AddListener([self](int) {
+      if (TypeControlManager* m = self.get()) m->ControlChange();
+    });
+  }
+}
+
+engine::Dropdown* TypeControlManager::dropdown() const {
+  return GetComponent<engine::Dropdown>();
+}
+
+void TypeControlManager::ControlChange() {
+  if (engine::Dropdown* d = dropdown()) Apply(d->value());
+}
+
+void TypeControlManager::ControlChangeStart(int ValueSelected) {
+  Apply(ValueSelected);
+  if (engine::Dropdown* d = dropdown()) d->SetValue(ValueSelected);
+}
+
+void TypeControlManager::Apply(int value) {
+  if (value < 0 || value > 2) return;
+  const bool arrows = value == 0;
+  if (engine::Entity* e = ArrowLeft.get()) e->SetActive(arrows);
+  if (engine::Entity* e = ArrowRight.get()) e->SetActive(arrows);
+  engine::Entity* stick = Joystick.get();
+  if (!stick) return;
+  stick->SetActive(!arrows);
+  if (arrows) return;
+  if (auto* rect = stick->GetComponent<engine::RectTransform>()) {
+    const engine::Vector2 corner = value == 1 ? engine::Vector2{0, 0} : engine::Vector2{1, 0};
+    const engine::Vector3 at = value == 1 ? JoystickLeft : JoystickRight;
+    rect->SetAnchors(corner, corner);
+    rect->anchoredPosition = {at.x, at.y};
+  }
+}
+
+BRUMORA_COMPONENT(TypeControlManager)
