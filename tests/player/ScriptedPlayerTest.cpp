@@ -1,0 +1,68 @@
+// The real game as a child process: the player runs off the starting island,
+// falls into the void, dies and respawns, read back from the state dump.
+
+#include <filesystem>
+
+#include "support/ScriptedGame.h"
+
+namespace {
+
+using ScriptedPlayerTest = ScriptedGameTest;
+
+TEST_F(ScriptedPlayerTest, RunOffTheIslandFallDieAndRespawn) {
+  // A jump clears the chest beside the start; the rest of the way is flat.
+  const int code = RunOnNewWorld("A", R"(frames 30
+dump $DIR/start.json
+key-down D
+wait 0.15
+screenshot $DIR/running.png
+wait 0.05
+key-down W
+frames 2
+key-up W
+wait 0.5
+key-down W
+frames 2
+key-up W
+wait 3
+dump $DIR/off.json
+key-up D
+wait 1.5
+dump $DIR/falling.json
+wait 8
+dump $DIR/dead.json
+click Respawn
+frames 30
+dump $DIR/respawned.json
+)");
+  ASSERT_EQ(code, 0) << Errors();
+
+  const engine::JsonValue start = Dump("start.json"), off = Dump("off.json"),
+                          falling = Dump("falling.json"), dead = Dump("dead.json"),
+                          back = Dump("respawned.json");
+  ASSERT_TRUE(start.Find("player")) << start.Dump();
+  const float ground = Number(start, "player.y");
+  EXPECT_EQ(Number(start, "player.health"), 20);
+  EXPECT_EQ(Number(start, "player.food"), 20);
+  EXPECT_EQ(start.AtPath("player.dead")->AsBool(true), false);
+
+  EXPECT_GT(Number(off, "player.x"), 4);  // past the island's edge
+  EXPECT_LT(Number(off, "player.y"), ground - 10);
+
+  EXPECT_LT(Number(falling, "player.y"), -30);  // the void hurts
+  EXPECT_LT(Number(falling, "player.health"), 20);
+  EXPECT_EQ(falling.AtPath("player.dead")->AsBool(true), false);
+
+  EXPECT_LE(Number(dead, "player.health"), 0);
+  EXPECT_EQ(dead.AtPath("player.dead")->AsBool(false), true);
+
+  EXPECT_EQ(back.AtPath("player.dead")->AsBool(true), false);
+  EXPECT_EQ(Number(back, "player.health"), 20);
+  EXPECT_EQ(Number(back, "player.food"), 20);
+  EXPECT_NEAR(Number(back, "player.x"), 0, 1e-3);  // the new world's spawn point
+  EXPECT_NEAR(Number(back, "player.y"), ground, 0.05);
+
+  EXPECT_GT(std::filesystem::file_size(Path("running.png")), 1000u);
+}
+
+}  // namespace
