@@ -24,12 +24,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
-
-#if __has_include("player/FoodManager.h") && __has_include("player/HealthManager.h")
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
-#define BRUMORA_HAS_FOOD 1
-#endif
+
 #if __has_include("mobs/MobManager.h")
 #include "mobs/MobManager.h"
 #define BRUMORA_HAS_MOBS 1
@@ -78,13 +75,11 @@ void BuildManager::Update() {
 }
 
 bool BuildManager::Eat() {
-#ifdef BRUMORA_HAS_FOOD
   const auto* food = dynamic_cast<const Food*>(selectedItem);
   ItemManager* slot = selectedSlot.get();
   auto* hunger = entity()->GetComponent<FoodManager>();
   if (!food || !slot || !hunger || hunger->player_food >= 20) return false;
-  using Points = decltype(hunger->player_food);
-  hunger->player_food = std::min<Points>(Points(hunger->player_food + food->food_amount), 20);
+  hunger->player_food = std::min(hunger->player_food + food->food_amount, FoodManager::max_food);
   hunger->UpdateFoodGUI();
   if (const auto* harming = dynamic_cast<const HarmingFood*>(food))
     if (auto* health = entity()->GetComponent<HealthManager>())
@@ -92,9 +87,6 @@ bool BuildManager::Eat() {
   slot->amount -= 1;
   slot->UpdateAmount();
   return true;
-#else
-  return false;
-#endif
 }
 
 bool BuildManager::Attack(engine::Vector2 point) {
