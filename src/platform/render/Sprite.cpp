@@ -97,6 +97,7 @@ bool Sprite::ReadPngSize(const std::string& file, int& width, int& height) {
 
 std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) {
   std::string file = Resources::FileOf(path, {".png"});
+  const bool part = file.empty();
   const std::string settings = Resources::FileOf(path, {".sprite.json"});
   if (file.empty() && !settings.empty()) {
     // A part of another picture (the limbs cut from a skin): its settings
@@ -118,7 +119,7 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) 
     return nullptr;
   }
   sprite->file = file;
-  sprite->name = std::filesystem::path(std::string(path)).filename().string();
+  sprite->name = std::filesystem::path(part ? std::string(path) : file).stem().string();
   sprite->rect = Rect{0, 0, float(sprite->width), float(sprite->height)};
   if (!settings.empty() && !ReadSettings(*sprite, settings, error)) return nullptr;
   return sprite;
