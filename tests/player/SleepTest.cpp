@@ -1,3 +1,4 @@
+#include "persistence/WorldSession.h"
 #include "player/GoSleep.h"
 #include "player/PlayerFixture.h"
 #include "simulation/DayCycle.h"
@@ -87,6 +88,24 @@ TEST_F(SleepTest, NoSleepByDayFromAfarOrThroughTheInterface) {
   EXPECT_FALSE(sleeper->sleep);
   TapBed();
   EXPECT_TRUE(sleeper->sleep);
+}
+
+TEST_F(SleepTest, TheNightComesFromTheWorldAndTheMorningGoesBackToIt) {
+  WorldSession& session = WorldSession::Of(scene);
+  session.loaded = true;
+  session.settings.day_settings = DayCycleJSON{12, false, 1};
+  auto* clock = scene.CreateEntity("Clock")->AddComponent<DayCycle>();
+  Frame();
+  EXPECT_FALSE(clock->Day);
+  EXPECT_EQ(clock->WorldTime, 12);
+  sleeper->Daycontrol = clock;
+  sleeper->Sleep(bed->position());
+  Seconds(2.1f);
+  EXPECT_TRUE(clock->Day);
+  ASSERT_TRUE(session.settings.day_settings);
+  EXPECT_TRUE(session.settings.day_settings->is_day);
+  EXPECT_EQ(session.settings.day_settings->world_time, 0);
+  EXPECT_NEAR(session.settings.day_settings->T, 0.95f, 1e-6);
 }
 
 }  // namespace
