@@ -13,6 +13,7 @@
 #include "data/HarmingFood.h"
 #include "data/Tool.h"
 #include "inventory/ItemManager.h"
+#include "mobs/MobManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
@@ -26,11 +27,6 @@
 #include "platform/ui/EventSystem.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
-
-#if __has_include("mobs/MobManager.h")
-#include "mobs/MobManager.h"
-#define BRUMORA_HAS_MOBS 1
-#endif
 
 BRUMORA_COMPONENT(BuildManager)
 
@@ -104,11 +100,7 @@ bool BuildManager::Attack(engine::Vector2 point) {
       slot->UpdateAmount();
     }
   }
-#ifdef BRUMORA_HAS_MOBS
   if (auto* manager = mob->GetComponent<MobManager>()) manager->RecieveDamage(damage);
-#else
-  engine::Log::Warning("a hit of ", damage, " on ", mob->name(), ": mobs take no damage yet");
-#endif
   const bool right = mob->position().x > entity()->position().x;
   engine::Rigidbody2D* body = hits.front()->attachedRigidbody();
   if (!body) body = mob->GetComponent<engine::Rigidbody2D>();

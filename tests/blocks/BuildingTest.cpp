@@ -6,6 +6,7 @@
 
 #include "BlocksFixture.h"
 #include "blocks/WaterManager.h"
+#include "mobs/MobManager.h"
 #include "platform/render/Camera.h"
 
 namespace blocks_test {
@@ -27,6 +28,7 @@ class BuildingTest : public BlocksTest {
     auto* body = mob->AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(0);
     mob->AddComponent<engine::BoxCollider2D>()->size = {0.4f, 0.4f};
+    mob->AddComponent<MobManager>()->mob_health = 20;
     return mob;
   }
   // Tap and let the frame end, so what was removed is gone.
@@ -157,6 +159,8 @@ TEST_F(BuildingTest, AMobIsHitAtMostOnceInHalfASecond) {
   EXPECT_GT(body->velocity().x, 0);  // knocked away from the player, and up
   EXPECT_GT(body->velocity().y, 0);
   EXPECT_EQ(slot->amount, 5);  // a hit places nothing
+  auto* health = mob->GetComponent<MobManager>();
+  EXPECT_EQ(health->GetHealth(), 18);  // anything but a sword hits for 2
   body->SetVelocity({});
   mob->SetPosition({1, 0.5f, 0});
 
@@ -181,6 +185,7 @@ TEST_F(BuildingTest, AMobIsHitAtMostOnceInHalfASecond) {
   TapAt({-1, 0.5f});
   EXPECT_LT(body->velocity().x, 0);
   EXPECT_EQ(slot->amount, 29);
+  EXPECT_EQ(health->GetHealth(), 11);  // a sword hits for its effectiveness
 }
 
 TEST_F(BuildingTest, ATouchOnTheGameViewTapsTheCellUnderIt) {

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "mobs/MobManager.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+// Counts deaths, as a pig or zombie would run its own.
+class CountingMob : public MobManager {
+ public:
+  int deaths = 0;
+  void MobDied() override { ++deaths; }
+};
+
+TEST(MobManagerTest, HitsAndHealthRunTheDeathAtZeroOrBelow) {
+  engine::Scene scene("Mobs");
+  auto* mob = scene.CreateEntity("Pig")->AddComponent<CountingMob>();
+  mob->SetHealth(10);
+  EXPECT_EQ(mob->deaths, 0);
+  mob->RecieveDamage(4);
+  EXPECT_EQ(mob->GetHealth(), 6);
+  EXPECT_EQ(mob->deaths, 0);
+  mob->RecieveDamage(6);  // exactly 0 is dead
+  EXPECT_EQ(mob->GetHealth(), 0);
+  EXPECT_EQ(mob->deaths, 1);
+  mob->RecieveDamage(2);  // a dead mob hit again dies again
+  EXPECT_EQ(mob->deaths, 2);
+  mob->SetHealth(0);  // stored with no health: dies at once
+  EXPECT_EQ(mob->deaths, 3);
+}
+
+TEST(MobManagerTest, BelowTheWorldAMobLosesFiveHealthASecond) {
+  engine::Time::Reset();
+  engine::Scene scene("Mobs");
+  engine::Entity* e = scene.CreateEntity("Zombie");
+  auto* mob = e->AddComponent<CountingMob>();
+  mob->SetHealth(20);
+  e->SetPosition({0, -19.5f, 0});
+  auto second = [&] {
+    for (int i = 0; i < 8; ++i) {
+      engine::Time::time += 0.125;
+      scene.RunStart();
+      scene.RunTimers(engine::Time::time);
+    }
+  };
+  second();
+  EXPECT_EQ(mob->GetHealth(), 20);  // above -20: nothing
+  e->SetPosition({0, -20.5f, 0});
+  second();
+  EXPECT_EQ(mob->GetHealth(), 15);
+  second();
+  second();
+  second();
+  EXPECT_EQ(mob->GetHealth(), 0);
+  EXPECT_EQ(mob->deaths, 1);
+}
+
+}  // namespace
