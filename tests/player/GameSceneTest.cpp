@@ -18,6 +18,7 @@
 #include "player/FoodManager.h"
 #include "player/GoSleep.h"
 #include "player/HealthManager.h"
+#include "player/SleepScript.h"
 #include "player/TypeControlManager.h"
 #include "simulation/DayCycle.h"
 
@@ -60,7 +61,9 @@ TEST(PlayerGameSceneTest, ThePlayerIsWiredToItsInterface) {
   EXPECT_TRUE(controls->Joystick->activeSelf());
   EXPECT_FALSE(controls->ArrowLeft->activeSelf());
 
-  EXPECT_NE(scene->Find("Directional Light")->GetComponent<DayCycle>(), nullptr);
+  auto* clock = scene->Find("Directional Light")->GetComponent<DayCycle>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(PlayerManager::player->GetComponent<SleepScript>()->Daycontrol.get(), clock);
   Scene::SetActive(nullptr);
 }
 
