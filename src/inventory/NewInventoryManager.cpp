@@ -26,6 +26,7 @@ void NewInventoryManager::Fields(engine::FieldVisitor& v) {
   v("closeButton", closeButton);
   v("PremiumShopButton", PremiumShopButton);
   v("UI_Mask", UI_Mask);
+  v("title", title);
   v("slots", slots);
 }
 
@@ -126,6 +127,7 @@ void NewInventoryManager::ShowControls(bool open) {
   if (engine::Entity* e = UI_Mask.get()) e->SetActive(open);
   if (engine::Entity* e = closeButton.get()) e->SetActive(open);
   if (engine::Entity* e = PremiumShopButton.get()) e->SetActive(open);
+  if (engine::Entity* e = title.get()) e->SetActive(open);
 }
 
 void NewInventoryManager::switchInventory(bool openInventory) {

@@ -20,6 +20,8 @@ class NewInventoryManager : public engine::Component {
   engine::Ref<engine::Entity> closeButton;
   engine::Ref<engine::Entity> PremiumShopButton;
   engine::Ref<engine::Entity> UI_Mask;
+  // The window's title, shown with the close control (not part of the hot bar).
+  engine::Ref<engine::Entity> title;
   bool isOpened = false;
   // Hot-bar slots first, in bar order, then the others: the order items fill
   // them and the order they are saved in.

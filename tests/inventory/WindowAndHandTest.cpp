@@ -53,17 +53,20 @@ TEST_F(InventoryTest, OpeningShowsTheWindowAndClosingHandsBackThePanelsRealItems
   engine::Entity* mask = Named(scene, "UI_Mask");
   engine::Entity* close = Named(scene, "Close Button");
   engine::Entity* shop = Named(scene, "Premium Shop Button");
+  engine::Entity* title = Named(scene, "Title");
   auto* background = inventory->entity()->GetComponent<engine::Image>();
   EXPECT_FALSE(inventory->isOpened);
   EXPECT_FALSE(SlotEntity(9)->activeInHierarchy());
   EXPECT_TRUE(SlotEntity(8)->activeInHierarchy()) << "the hot bar is always there";
   EXPECT_FALSE(background->enabled());
+  EXPECT_FALSE(title->activeInHierarchy()) << "no window title over the world";
   EXPECT_FALSE(Slot(0)->GetComponent<ItemMoving>()->enabled());
 
   Tap(ScreenCentre(Named(scene, "Inventory Button")));
   ASSERT_TRUE(inventory->isOpened);
   EXPECT_TRUE(SlotEntity(35)->activeInHierarchy());
   EXPECT_TRUE(mask->activeSelf() && close->activeSelf() && shop->activeSelf());
+  EXPECT_TRUE(title->activeInHierarchy());
   EXPECT_TRUE(background->enabled());
   EXPECT_TRUE(Slot(0)->GetComponent<ItemMoving>()->enabled());
   engine::Entity* panel = inventory->SidePanel();
