@@ -15,7 +15,7 @@
 #include "inventory/DroppedItem.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
-#include "platform/app/WorldPointer.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -82,24 +82,7 @@ class BlocksTest : public ::testing::Test {
     return dynamic_cast<const Block*>(Find(name));
   }
 
-  void Frame(float dt = kDt) {
-    engine::Time::deltaTime = dt;
-    engine::Input::BeginFrame();
-    pointer.Process(scene);
-    physicsClock += dt;
-    while (physicsClock >= engine::Time::fixedDeltaTime) {
-      physicsClock -= engine::Time::fixedDeltaTime;
-      scene.RunFixedUpdate();
-      engine::Physics2D::Of(scene).Step();
-    }
-    scene.RunStart();
-    scene.RunUpdate();
-    scene.RunTimers(engine::Time::time);
-    scene.RunLateUpdate();
-    scene.FlushDestroyed();
-    engine::Time::time += dt;
-    ++engine::Time::frameCount;
-  }
+  void Frame(float dt = kDt) { frames.Frame(&scene, dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -170,8 +153,7 @@ class BlocksTest : public ::testing::Test {
   engine::Entity* player = nullptr;
   BuildManager* hand = nullptr;
   ItemManager* slot = nullptr;
-  float physicsClock = 0;
-  engine::WorldPointer pointer;  // presses reach blocks only once a test adds a camera
+  engine::FrameRunner frames;  // the game's own frame order
 };
 
 }  // namespace blocks_test

@@ -16,6 +16,7 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EntityTemplate.h"
@@ -90,24 +91,7 @@ class InventoryTest : public ::testing::Test {
   }
 
   // One frame in the engine's order, with physics steps for its time.
-  void Frame(float dt = 1.0f / 60.0f) {
-    engine::Time::deltaTime = dt;
-    engine::Input::BeginFrame();
-    engine::EventSystem::Process(scene);
-    physicsClock += dt;
-    while (physicsClock >= engine::Time::fixedDeltaTime) {
-      physicsClock -= engine::Time::fixedDeltaTime;
-      scene.RunFixedUpdate();
-      engine::Physics2D::Of(scene).Step();
-    }
-    scene.RunStart();
-    scene.RunUpdate();
-    scene.RunTimers(engine::Time::time);
-    scene.RunLateUpdate();
-    scene.FlushDestroyed();
-    engine::Time::time += dt;
-    ++engine::Time::frameCount;
-  }
+  void Frame(float dt = 1.0f / 60.0f) { frames.Frame(&scene, dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -165,7 +149,7 @@ class InventoryTest : public ::testing::Test {
   PlayerManager* playerManager = nullptr;
   BuildManager* hand = nullptr;
   NewInventoryManager* inventory = nullptr;
-  float physicsClock = 0;
+  engine::FrameRunner frames;  // the game's own frame order
 };
 
 }  // namespace inventory_test

@@ -10,6 +10,7 @@
 #include "data/GUITouchingManager.h"
 #include "data/PlayerManager.h"
 #include "inventory/DroppedItemsManager.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Random.h"
@@ -116,24 +117,7 @@ class PlayerTest : public ::testing::Test {
   // Puts the player's feet at y.
   void StandAt(float x, float feet) { player->SetPosition({x, feet + 0.45f, 0}); }
 
-  void Frame(float dt = 1.0f / 60.0f) {
-    engine::Time::deltaTime = dt;
-    engine::Input::BeginFrame();
-    engine::EventSystem::Process(scene);
-    physicsClock += dt;
-    while (physicsClock >= engine::Time::fixedDeltaTime) {
-      physicsClock -= engine::Time::fixedDeltaTime;
-      scene.RunFixedUpdate();
-      engine::Physics2D::Of(scene).Step();
-    }
-    scene.RunStart();
-    scene.RunUpdate();
-    scene.RunTimers(engine::Time::time);
-    scene.RunLateUpdate();
-    scene.FlushDestroyed();
-    engine::Time::time += dt;
-    ++engine::Time::frameCount;
-  }
+  void Frame(float dt = 1.0f / 60.0f) { frames.Frame(&scene, dt); }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
@@ -148,7 +132,7 @@ class PlayerTest : public ::testing::Test {
   SleepScript* sleeper = nullptr;
   engine::Rigidbody2D* body = nullptr;
   engine::Animator* animator = nullptr;
-  float physicsClock = 0;
+  engine::FrameRunner frames;  // the game's own frame order
 };
 
 }  // namespace player_test

@@ -20,7 +20,6 @@
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Screen.h"
@@ -128,6 +127,7 @@ bool App::SwitchScene(const std::string& name, std::string& error) {
   // The old scene goes whole (its OnDestroy hooks run) before the new one wakes.
   scene_.reset();
   Scene::SetActive(nullptr);
+  frames_.Reset();
   scene_ = LoadScene(name, error);
   if (!scene_) return false;
   Scene::SetActive(scene_.get());
@@ -180,37 +180,17 @@ void App::Render(RenderDevice& device) {
 }
 
 void App::Frame(float dt) {
-  Time::deltaTime = dt;
-  Time::time += dt;
   if (g_terminate && !quit_) Quit();
   PollEvents();
-  Input::BeginFrame();
   // Downloads and the video finish on the main thread, between frames' work.
   if (http_) http_->Poll();
   if (videos_) videos_->Update(dt);
-  if (Scene* scene = scene_.get()) {
-    EventSystem::Process(*scene);
-    worldPointer_.Process(*scene);
-    // Fixed physics steps catch up with game time.
-    Physics2D& physics = Physics2D::Of(*scene);
-    while (physicsClock_ + Time::fixedDeltaTime <= Time::time + 1e-9) {
-      physicsClock_ += Time::fixedDeltaTime;
-      Time::inFixedStep = true;
-      scene->RunFixedUpdate();
-      physics.Step();
-      Time::inFixedStep = false;
-    }
-    scene->RunStart();
-    scene->RunUpdate();
-    scene->RunTimers(Time::time);
-    scene->RunLateUpdate();
-  }
+  frames_.Update(scene_.get(), dt);
   if (window_ && !paused_) {
     Render(*window_);
     window_->Present();
   }
-  if (scene_) scene_->FlushDestroyed();
-  ++Time::frameCount;
+  frames_.End(scene_.get());
   AdvanceSceneLoads();
 }
 
@@ -243,6 +223,7 @@ void App::AdvanceSceneLoads() {
   }
   scene_.reset();
   Scene::SetActive(nullptr);
+  frames_.Reset();
   scene_ = load->Activate(error);
   if (!scene_) {
     Log::Error(error);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/app/AppOptions.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/app/ScriptRunner.h"
-#include "platform/app/WorldPointer.h"
 #include "platform/core/SceneFile.h"
 
 namespace engine {
@@ -94,9 +94,8 @@ class App : public ScriptHost {
   std::unique_ptr<SceneLoad> asyncLoad_;
   std::unique_ptr<RenderDevice> window_;     // the game's window, when there is one
   std::unique_ptr<RenderDevice> offscreen_;  // headless screenshots
-  WorldPointer worldPointer_;
+  FrameRunner frames_;
   float frameTime_ = 1.0f / 60.0f;
-  double physicsClock_ = 0;
   bool quit_ = false;
   bool paused_ = false;
 };
