@@ -7,6 +7,7 @@
 
 #include "data/AdvancedCraftingRecipe.h"
 #include "data/BakeRecipe.h"
+#include "data/CatalogueLists.h"
 #include "data/FuelObject.h"
 #include "data/Item.h"
 #include "data/Mob.h"
@@ -17,7 +18,7 @@
 // the catalogue data file. The records live as long as the catalogue, and the
 // game's own catalogue (Main) as long as the program; everything else refers to
 // them by pointer. The lists keep the file's order.
-class Catalogue {
+class Catalogue : public CatalogueLists {
  public:
   Catalogue() = default;
   Catalogue(const Catalogue&) = delete;
@@ -30,18 +31,6 @@ class Catalogue {
   // The catalogue that names in templates and scenes resolve against: the one
   // being read right now, else Main.
   static const Catalogue* Resolving();
-
-  std::vector<const Item*> itemList;
-  std::vector<const Mob*> mobList;
-  std::vector<const NormalCraftingRecipe*> normalCraftingRecipeDatabase;
-  std::vector<const AdvancedCraftingRecipe*> adv_Blocks;
-  std::vector<const AdvancedCraftingRecipe*> adv_Materials;
-  std::vector<const AdvancedCraftingRecipe*> adv_Decorations;
-  std::vector<const AdvancedCraftingRecipe*> adv_Tools;
-  std::vector<const AdvancedCraftingRecipe*> adv_Walls;
-  std::vector<const BakeRecipe*> bakeRecipeDatabase;
-  std::vector<const FuelObject*> fuelDatabase;
-  std::vector<const PremiumItem*> premium_item_database;
 
   // First record of exactly that name, or null.
   const Item* FindItem(std::string_view name) const;

@@ -14,17 +14,7 @@ void GameDatabase::Awake() {
 }
 
 void GameDatabase::Use(const Catalogue& c) {
-  itemList = c.itemList;
-  mobList = c.mobList;
-  normalCraftingRecipeDatabase = c.normalCraftingRecipeDatabase;
-  adv_Blocks = c.adv_Blocks;
-  adv_Materials = c.adv_Materials;
-  adv_Decorations = c.adv_Decorations;
-  adv_Tools = c.adv_Tools;
-  adv_Walls = c.adv_Walls;
-  bakeRecipeDatabase = c.bakeRecipeDatabase;
-  fuelDatabase = c.fuelDatabase;
-  premium_item_database = c.premium_item_database;
+  static_cast<CatalogueLists&>(*this) = c;
 }
 
 const Item* GameDatabase::FindItemByName(const std::optional<std::string>& name) const {

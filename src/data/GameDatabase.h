@@ -2,15 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "data/AdvancedCraftingRecipe.h"
-#include "data/BakeRecipe.h"
-#include "data/FuelObject.h"
-#include "data/Item.h"
-#include "data/Mob.h"
-#include "data/NormalCraftingRecipe.h"
-#include "data/PremiumItem.h"
+#include "data/CatalogueLists.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -19,22 +12,10 @@ class Catalogue;
 // The catalogue as a scene service: its lists refer to the shared records of
 // the game's catalogue. Every lookup walks its list from the start and returns
 // the first match, so list order settles duplicates.
-class GameDatabase : public engine::Component {
+class GameDatabase : public engine::Component, public CatalogueLists {
  public:
   // The first live instance; empty once its scene is gone.
   static inline engine::Ref<GameDatabase> gameDatabase;
-
-  std::vector<const Item*> itemList;
-  std::vector<const Mob*> mobList;
-  std::vector<const NormalCraftingRecipe*> normalCraftingRecipeDatabase;
-  std::vector<const AdvancedCraftingRecipe*> adv_Blocks;
-  std::vector<const AdvancedCraftingRecipe*> adv_Materials;
-  std::vector<const AdvancedCraftingRecipe*> adv_Decorations;
-  std::vector<const AdvancedCraftingRecipe*> adv_Tools;
-  std::vector<const AdvancedCraftingRecipe*> adv_Walls;
-  std::vector<const BakeRecipe*> bakeRecipeDatabase;
-  std::vector<const FuelObject*> fuelDatabase;
-  std::vector<const PremiumItem*> premium_item_database;
 
   // Registers, and takes its lists from the game's catalogue.
   void Awake() override;
