@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,6 +11,7 @@ class Block;
 class BuildManager;
 namespace engine {
 class Material;
+class EntityTemplate;
 class Sprite;
 class Entity;
 }  // namespace engine
@@ -48,6 +51,10 @@ class BlockManager : public engine::Component {
   // The crack picture for the remaining share f of the hardness: 0 to 9, or
   // -1 while the overlay keeps its own picture.
   static int CrackStage(float f);
+  // The block a template's block component is set to, read from its data without
+  // building it: nullopt when the template has no block component, "" when
+  // that component names no block.
+  static std::optional<std::string> AuthoredBlockName(const engine::EntityTemplate& tmpl);
   // How fast the hand breaks this block now.
   float BreakingRate() const;
 

@@ -11,28 +11,14 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
 
-namespace {
-
-const engine::JsonValue* BlockField(const engine::TemplateNode& node) {
-  for (const auto& data : node.components) {
-    if (!data.type) continue;
-    std::unique_ptr<engine::Component> probe = data.type->Create();
-    if (!dynamic_cast<BlockManager*>(probe.get())) continue;
-    if (const engine::JsonValue* v = data.fields.Find("block")) return v;
-  }
-  return node.base ? BlockField(node.base->root()) : nullptr;
-}
-
-}  // namespace
-
 void SpecialPlacementBlock::Start() {
   if (!entity()->destroyPending()) placeBlock(nullptr);
 }
 
 std::optional<std::string> SpecialPlacementBlock::BlockNameOf(const engine::EntityTemplate* tmpl) {
-  const engine::JsonValue* field = tmpl ? BlockField(tmpl->root()) : nullptr;
-  if (!field || !field->IsString()) return std::nullopt;
-  return field->AsString();
+  std::optional<std::string> name = tmpl ? BlockManager::AuthoredBlockName(*tmpl) : std::nullopt;
+  if (name && name->empty()) return std::nullopt;
+  return name;
 }
 
 engine::Vector2 SpecialPlacementBlock::Cell() const {

@@ -74,8 +74,7 @@ class Record {
     if (!v) return required ? Missing(key) : true;
     const double d = v->AsNumber();
     if (!v->IsNumber() || d != std::floor(d) || d < minimum || d > 2147483647.0)
-      return Fail(Quoted(key) + " must be a whole number of at least " +
-                  std::to_string(minimum));
+      return Fail(Quoted(key) + " must be a whole number of at least " + std::to_string(minimum));
     out = int(d);
     return true;
   }
@@ -84,8 +83,7 @@ class Record {
     const JsonValue* v = value_.Find(key);
     if (!v) return required ? Missing(key) : true;
     if (!v->IsNumber() || !(v->AsNumber() >= minimum) || !std::isfinite(float(v->AsNumber())))
-      return Fail(Quoted(key) + " must be a number of at least " +
-                  std::to_string(minimum));
+      return Fail(Quoted(key) + " must be a number of at least " + std::to_string(minimum));
     out = float(v->AsNumber());
     return true;
   }
@@ -103,8 +101,7 @@ class Record {
     if (!v) return required ? Missing(key) : true;
     auto it = std::find(kToolNames.begin(), kToolNames.end(), v->AsString());
     if (!v->IsString() || it == kToolNames.end())
-      return Fail(Quoted(key) +
-                  " must be one of pickaxe, axe, shovel, hoe, sword, none");
+      return Fail(Quoted(key) + " must be one of pickaxe, axe, shovel, hoe, sword, none");
     out = EffectiveTool(it - kToolNames.begin());
     return true;
   }
@@ -115,8 +112,7 @@ class Record {
     if (!v || v->IsNull()) return required ? Missing(key) : true;
     if (!v->IsString()) return Fail(Quoted(key) + " must be an item name or null");
     out = catalogue.FindItem(v->AsString());
-    if (!out)
-      return Fail(Quoted(key) + " names an unknown item '" + v->AsString() + "'");
+    if (!out) return Fail(Quoted(key) + " names an unknown item '" + v->AsString() + "'");
     return true;
   }
 
@@ -141,23 +137,6 @@ struct PendingAssets {
   std::string icon;
   std::string prefab;
 };
-
-// The name of the block a template's BlockManager (or subclass) is set to;
-// found is false when the template carries none.
-std::string BlockNameOfTemplate(const engine::EntityTemplate& tmpl, bool& found) {
-  found = false;
-  for (const engine::TemplateNode* node = &tmpl.root(); node;
-       node = node->base ? &node->base->root() : nullptr) {
-    for (const auto& data : node->components) {
-      std::unique_ptr<engine::Component> probe = data.type->Create();
-      if (!dynamic_cast<BlockManager*>(probe.get())) continue;
-      found = true;
-      const JsonValue* name = data.fields.Find("block");
-      return name ? name->AsString() : std::string();
-    }
-  }
-  return std::string();
-}
 
 class Builder {
  public:
@@ -316,13 +295,12 @@ class Builder {
     block->blockPrefab = tmpl;
     // A placed block knows what it is through its BlockManager. A block with its
     // own placement rule may instead point at a placement template, which has none.
-    bool found = false;
-    const std::string named = BlockNameOfTemplate(*tmpl, found);
-    if (!found && !block->specialPlacement)
+    const std::optional<std::string> named = BlockManager::AuthoredBlockName(*tmpl);
+    if (!named && !block->specialPlacement)
       return problems_.Fail(label, "its template '" + p.prefab + "' has no BlockManager");
-    if (found && named != block->name)
+    if (named && *named != block->name)
       return problems_.Fail(label, "its template '" + p.prefab + "' is the template of " +
-                                       (named.empty() ? "no block" : "block '" + named + "'"));
+                                       (named->empty() ? "no block" : "block '" + *named + "'"));
     return true;
   }
 

@@ -17,18 +17,6 @@ const GameDatabase* Db() {
   return GameDatabase::gameDatabase.get();
 }
 
-// The block component's authored "block" on this node, or on the template it
-// builds on; null when there is none.
-const engine::JsonValue* BlockField(const engine::TemplateNode& node) {
-  for (const auto& data : node.components) {
-    if (!data.type) continue;
-    std::unique_ptr<engine::Component> probe = data.type->Create();
-    if (!dynamic_cast<BlockManager*>(probe.get())) continue;
-    if (const engine::JsonValue* v = data.fields.Find("block")) return v;
-  }
-  return node.base ? BlockField(node.base->root()) : nullptr;
-}
-
 }  // namespace
 
 bool Available() {
@@ -80,9 +68,9 @@ const engine::EntityTemplate* PrefabOf(const Mob& mob) {
 }
 
 std::optional<std::string> BlockNameOfTemplate(const engine::EntityTemplate& tmpl) {
-  const engine::JsonValue* field = BlockField(tmpl.root());
-  if (!field || !field->IsString()) return std::nullopt;
-  const Block* block = BlockByName(field->AsString());
+  const std::optional<std::string> named = BlockManager::AuthoredBlockName(tmpl);
+  if (!named) return std::nullopt;
+  const Block* block = BlockByName(*named);
   if (!block) return std::nullopt;
   return block->name;
 }
