@@ -59,6 +59,25 @@ std::optional<std::string> Resources::ReadFile(const std::string& file) {
   return text.str();
 }
 
+std::optional<JsonValue> Resources::ReadJson(std::string_view path, std::string& error) {
+  const std::string file = FileOf(path, {".json"});
+  if (file.empty()) {
+    error = "no file " + root() + "/" + std::string(path) + ".json";
+    return std::nullopt;
+  }
+  auto text = ReadFile(file);
+  if (!text) {
+    error = "cannot read " + file;
+    return std::nullopt;
+  }
+  auto parsed = ParseJson(*text);
+  if (auto* e = std::get_if<JsonParseError>(&parsed)) {
+    error = file + ": " + e->ToString();
+    return std::nullopt;
+  }
+  return std::move(std::get<JsonValue>(parsed));
+}
+
 void Resources::AddLoader(std::type_index type, std::string kindName, AnyLoader loader) {
   S().loaders.insert_or_assign(type, LoaderEntry{std::move(kindName), std::move(loader)});
 }

@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/JsonValue.h"
 #include "platform/core/References.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ class Resources {
   // The file of an asset: the first of the extensions that exists, else "".
   static std::string FileOf(std::string_view path, const std::vector<std::string>& extensions);
   static std::optional<std::string> ReadFile(const std::string& file);
+  // The JSON document of an asset file, <root>/<path>.json; nullopt, with the
+  // problem and the file in error, when it is missing, unreadable or not JSON.
+  static std::optional<JsonValue> ReadJson(std::string_view path, std::string& error);
 
   template <class T>
   using Loader = std::function<std::unique_ptr<T>(std::string_view path, std::string& error)>;

@@ -35,26 +35,14 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
 
 std::unique_ptr<AnimatorController> AnimatorController::Load(std::string_view path,
                                                              std::string& error) {
-  const std::string file = Resources::FileOf(path, {".json"});
-  if (file.empty()) {
-    error = "no animation controller " + std::string(path);
-    return nullptr;
-  }
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return nullptr;
-  }
-  auto parsed = ParseJson(*text);
-  if (auto* e = std::get_if<JsonParseError>(&parsed)) {
-    error = file + ": " + e->ToString();
-    return nullptr;
-  }
-  const JsonValue& json = std::get<JsonValue>(parsed);
+  const std::optional<JsonValue> document = Resources::ReadJson(path, error);
+  if (!document) return nullptr;
+  const std::string where(path);  // how the messages below name the asset
+  const JsonValue& json = *document;
   auto c = std::make_unique<AnimatorController>();
   const JsonValue* states = json.Find("states");
   if (!states || !states->IsObject() || states->AsObject().empty()) {
-    error = file + ": needs an object of states";
+    error = where + ": needs an object of states";
     return nullptr;
   }
   for (const auto& [name, s] : states->AsObject()) {
@@ -62,7 +50,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
     state.name = name;
     if (const JsonValue* length = s.Find("length")) state.length = float(length->AsNumber(1));
     if (!(state.length > 0)) {
-      error = file + ": state " + name + " needs a positive length";
+      error = where + ": state " + name + " needs a positive length";
       return nullptr;
     }
     if (const JsonValue* loop = s.Find("loop")) state.loop = loop->AsBool(true);
@@ -79,14 +67,14 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
         } else if (property == "y") {
           track.property = Track::Property::kY;
         } else {
-          error = file + ": state " + name + ": unknown property '" + property + "'";
+          error = where + ": state " + name + ": unknown property '" + property + "'";
           return nullptr;
         }
         if (const JsonValue* keys = t.Find("keys")) {
           for (const JsonValue& k : keys->AsArray()) {
             const auto& pair = k.AsArray();
             if (pair.size() != 2 || !pair[0].IsNumber() || !pair[1].IsNumber()) {
-              error = file + ": state " + name + ": a key is [time, value]";
+              error = where + ": state " + name + ": a key is [time, value]";
               return nullptr;
             }
             track.keys.emplace_back(float(pair[0].AsNumber()), float(pair[1].AsNumber()));
@@ -102,7 +90,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
   const JsonValue* def = json.Find("defaultState");
   c->defaultState = def ? def->AsString() : c->states.front().name;
   if (!c->FindState(c->defaultState)) {
-    error = file + ": no default state '" + c->defaultState + "'";
+    error = where + ": no default state '" + c->defaultState + "'";
     return nullptr;
   }
   if (const JsonValue* transitions = json.Find("transitions")) {
@@ -115,7 +103,7 @@ std::unique_ptr<AnimatorController> AnimatorController::Load(std::string_view pa
       if (const JsonValue* v = t.Find("when"))
         for (const auto& [param, value] : v->AsObject()) tr.when[param] = value.AsBool();
       if (!c->FindState(tr.to) || (tr.from != "Any" && !c->FindState(tr.from))) {
-        error = file + ": transition '" + tr.from + "' -> '" + tr.to + "' names no state";
+        error = where + ": transition '" + tr.from + "' -> '" + tr.to + "' names no state";
         return nullptr;
       }
       c->transitions.push_back(std::move(tr));

@@ -21,24 +21,12 @@ Color Material::Apply(Color c, double time) const {
 }
 
 std::unique_ptr<Material> Material::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".json"});
-  if (file.empty()) {
-    error = "no file " + Resources::root() + "/" + std::string(path) + ".json";
-    return nullptr;
-  }
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return nullptr;
-  }
-  auto parsed = ParseJson(*text);
-  if (auto* e = std::get_if<JsonParseError>(&parsed)) {
-    error = file + ": " + e->ToString();
-    return nullptr;
-  }
-  const JsonValue& json = std::get<JsonValue>(parsed);
+  const std::optional<JsonValue> document = Resources::ReadJson(path, error);
+  if (!document) return nullptr;
+  const std::string where(path);  // how the messages below name the asset
+  const JsonValue& json = *document;
   if (!json.IsObject()) {
-    error = file + ": expected an object";
+    error = where + ": expected an object";
     return nullptr;
   }
   auto m = std::make_unique<Material>();
@@ -47,7 +35,7 @@ std::unique_ptr<Material> Material::Load(std::string_view path, std::string& err
     const JsonValue* v = json.Find(key);
     if (!v) return true;
     if (!v->IsNumber() || v->AsNumber() < lo || v->AsNumber() > hi) {
-      error = file + ": " + key + " must be a number from " + std::to_string(int(lo)) + " to " +
+      error = where + ": " + key + " must be a number from " + std::to_string(int(lo)) + " to " +
               std::to_string(int(hi));
       return false;
     }
@@ -55,7 +43,7 @@ std::unique_ptr<Material> Material::Load(std::string_view path, std::string& err
     return true;
   };
   if (const JsonValue* tint = json.Find("tint"); tint && !JsonToColor(*tint, m->tint)) {
-    error = file + ": tint must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]";
+    error = where + ": tint must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]";
     return nullptr;
   }
   if (!number("brightness", m->brightness, 0, 4) || !number("flash", m->flash, 0, 1) ||
@@ -63,7 +51,7 @@ std::unique_ptr<Material> Material::Load(std::string_view path, std::string& err
     return nullptr;
   if (const JsonValue* lit = json.Find("lit")) {
     if (!lit->IsBool()) {
-      error = file + ": lit must be true or false";
+      error = where + ": lit must be true or false";
       return nullptr;
     }
     m->lit = lit->AsBool();
