@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/JsonRecord.h"
-#include "persistence/WorldFormat.h"
+#include "world/JsonRecord.h"
+#include "world/WorldFormat.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <memory>
 
-#include "persistence/LoadWorld.h"
-#include "persistence/SaveWorld.h"
-#include "persistence/WorldFormat.h"
+#include "world/LoadWorld.h"
+#include "world/SaveWorld.h"
+#include "world/WorldFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "persistence/WorldFormat.h"
+#include "world/WorldFormat.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {

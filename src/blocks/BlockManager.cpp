@@ -6,7 +6,7 @@
 
 #include "blocks/BlockBreakTicker.h"
 #include "blocks/BuildManager.h"
-#include "blocks/PlayerAnimation.h"
+#include "player/PlayerAnimation.h"
 #include "data/Block.h"
 #include "data/GUITouchingManager.h"
 #include "data/PlayerManager.h"
@@ -23,7 +23,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/ZoomCamera.h"
+#include "camera/ZoomCamera.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "blocks/LavaManager.h"
-#include "blocks/PlayerAnimation.h"
+#include "player/PlayerAnimation.h"
 #include "blocks/SpecialPlacementBlock.h"
 #include "blocks/WaterManager.h"
 #include "data/Block.h"

@@ -1,6 +1,6 @@
 #include "player/CoinPurse.h"
 
-#include "persistence/WorldSession.h"
+#include "world/WorldSession.h"
 #include "platform/core/Scene.h"
 
 namespace CoinPurse {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "persistence/New_WorldJSON.h"
+#include "world/New_WorldJSON.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Dropdown.h"
 #include "player/FoodManager.h"

@@ -1,6 +1,6 @@
 #include "simulation/DayCycle.h"
 
-#include "persistence/WorldSession.h"
+#include "world/WorldSession.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"

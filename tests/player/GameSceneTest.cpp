@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/PlayerManager.h"
-#include "persistence/LoadWorld.h"
+#include "world/LoadWorld.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"

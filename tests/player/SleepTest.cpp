@@ -1,4 +1,4 @@
-#include "persistence/WorldSession.h"
+#include "world/WorldSession.h"
 #include "player/GoSleep.h"
 #include "player/PlayerFixture.h"
 #include "simulation/DayCycle.h"

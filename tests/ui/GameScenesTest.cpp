@@ -15,9 +15,9 @@
 #include "platform/ui/EventSystem.h"
 #include "ui/BrumoraMessageBox.h"
 #include "ui/PopupManager.h"
-#include "ui/SmoothCamera2D.h"
-#include "ui/ZoomCamera.h"
-#include "ui/ZoomCheckbox.h"
+#include "camera/SmoothCamera2D.h"
+#include "camera/ZoomCamera.h"
+#include "camera/ZoomCheckbox.h"
 
 namespace uitest {
 namespace {

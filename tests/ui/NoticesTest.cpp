@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "GameUiFixture.h"
+#include "support/GameUiFixture.h"
 #include "platform/app/Automation.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"

@@ -1,0 +1,26 @@
+#include "camera/ZoomScript.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/ButtonAction.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/render/Camera.h"
+
+BRUMORA_COMPONENT(ZoomScript)
+BRUMORA_BUTTON_OPERATION(ZoomScript, ZoomIN)
+BRUMORA_BUTTON_OPERATION(ZoomScript, ZoomOut)
+
+void ZoomScript::Fields(engine::FieldVisitor& v) {
+  v("MaxSize", MaxSize);
+  v("MinSize", MinSize);
+}
+
+// The bound is checked before the step, so a step may end just past it.
+void ZoomScript::ZoomIN() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera && camera->orthographicSize > MinSize) camera->orthographicSize -= 0.5f;
+}
+
+void ZoomScript::ZoomOut() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera && camera->orthographicSize < MaxSize) camera->orthographicSize += 0.5f;
+}

@@ -1,0 +1,18 @@
+#include "menu/GooglePlayNavigate.h"
+
+#include "world/GameSettings.h"
+#include "platform/app/OpenUrl.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/ButtonAction.h"
+
+BRUMORA_COMPONENT(GooglePlayNavigate)
+BRUMORA_BUTTON_OPERATION(GooglePlayNavigate, ClickButton)
+
+void GooglePlayNavigate::ClickButton() {
+#ifdef __ANDROID__
+  const std::string url = GameSettings::Get("store_app_url");
+#else
+  const std::string url = GameSettings::Get("store_web_url");
+#endif
+  if (!url.empty()) engine::OpenURL(url);
+}

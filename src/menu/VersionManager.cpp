@@ -1,0 +1,12 @@
+#include "menu/VersionManager.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/Text.h"
+
+BRUMORA_COMPONENT(VersionManager)
+
+void VersionManager::Start() {
+  if (auto* text = GetComponent<engine::Text>())
+    text->text = std::string("Version ") + BRUMORA_VERSION;
+}

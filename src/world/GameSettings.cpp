@@ -1,0 +1,62 @@
+#include "world/GameSettings.h"
+
+#include <optional>
+#include <set>
+
+#include "world/WorldFiles.h"
+#include "platform/core/JsonValue.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace GameSettings {
+namespace {
+
+std::optional<engine::JsonValue> g_settings;
+
+void Merge(engine::JsonValue& into, const std::string& text, const std::string& where) {
+  auto parsed = engine::ParseJson(text);
+  if (auto* error = std::get_if<engine::JsonParseError>(&parsed)) {
+    engine::Log::Warning(where, ": ", error->ToString(), "; its settings are not used");
+    return;
+  }
+  const engine::JsonValue& value = std::get<engine::JsonValue>(parsed);
+  if (!value.IsObject()) {
+    engine::Log::Warning(where, ": not an object; its settings are not used");
+    return;
+  }
+  for (const auto& [key, v] : value.AsObject())
+    if (v.IsString()) into.Set(key, v);
+}
+
+const engine::JsonValue& Settings() {
+  if (g_settings) return *g_settings;
+  g_settings = engine::JsonValue::MakeObject();
+  const std::string shipped = engine::Resources::root() + "/Data/" + kFileName;
+  if (auto text = engine::Resources::ReadFile(shipped))
+    Merge(*g_settings, *text, shipped);
+  else
+    engine::Log::Warning("no settings file at ", shipped);
+  if (WorldFiles::Store()) {
+    const std::string local = WorldFiles::DataDir() + "/" + kFileName;
+    std::string error;
+    if (WorldFiles::Exists(local)) {
+      if (auto text = WorldFiles::ReadText(local, error)) Merge(*g_settings, *text, local);
+    }
+  }
+  return *g_settings;
+}
+
+}  // namespace
+
+std::string Get(std::string_view key) {
+  if (const engine::JsonValue* v = Settings().Find(key)) return v->AsString();
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(key)).second) engine::Log::Warning("no setting '", key, "'");
+  return "";
+}
+
+void Reload() {
+  g_settings.reset();
+}
+
+}  // namespace GameSettings

@@ -1,0 +1,245 @@
+#include "world/LoadWorld.h"
+
+#include <string>
+#include <vector>
+
+#include "blocks/LiquidManager.h"
+#include "data/Block.h"
+#include "data/Mob.h"
+#include "data/PlayerManager.h"
+#include "data/Playmodes.h"
+#include "inventory/DroppedItemsManager.h"
+#include "inventory/ItemManager.h"
+#include "inventory/NewInventoryManager.h"
+#include "inventory/SlotDropManager.h"
+#include "world/WorldCatalogue.h"
+#include "world/WorldFiles.h"
+#include "world/WorldFormat.h"
+#include "world/WorldNotices.h"
+#include "world/WorldSession.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/EntityTemplate.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+#include "player/PlayerRecords.h"
+#include "camera/ZoomCheckbox.h"
+
+BRUMORA_COMPONENT(LoadWorld)
+
+namespace {
+
+struct PlacedBlock {
+  const Block* block;
+  const engine::EntityTemplate* prefab;
+  engine::Vector3 position;
+};
+
+// Resolves a block definition and its template; null (logged) when either is missing.
+const Block* PlaceableBlock(const std::optional<std::string>& name, const char* what) {
+  const Block* block = WorldCatalogue::BlockByName(name);
+  if (!block || !block->blockPrefab) {
+    engine::Log::Warning("world file: ", what, " '", name.value_or("null"),
+                         "' is not a block of this game; it is left out");
+    return nullptr;
+  }
+  return block;
+}
+
+engine::Entity* Place(const Block& block, engine::Vector3 position, engine::Entity* parent) {
+  const engine::EntityTemplate& prefab = *block.blockPrefab;
+  engine::Entity* e = engine::Instantiate(prefab, position, prefab.rotation(), parent);
+  if (e) e->SetName(block.name);
+  return e;
+}
+
+}  // namespace
+
+void LoadWorld::LoadExistingWorld() {
+  engine::Scene& scene = *entity()->scene();
+  WorldSession& session = WorldSession::Of(scene);
+  const int n = WorldFiles::CurrentWorldIndex();
+  session.world_index = n;
+  const std::string path = WorldFiles::WorldPath(n);
+
+  std::string error;
+  std::string text = WorldFiles::ReadText(path, error).value_or("");
+  if (!error.empty()) engine::Log::Error("cannot read the world: ", error);
+
+  // Nothing is applied unless the whole record is there: a half-loaded world
+  // must never be saved over the file.
+  ReadResult<New_WorldJSON> result = ReadWorld(text);
+  std::string problem;
+  if (!result.ok())
+    problem = result.error->ToString();
+  else if (!result.record)
+    problem = error.empty() ? "the file is empty" : error;
+  else if (auto missing = MissingWorldMembers(*result.record); !missing.empty())
+    problem = "it lacks " + missing.front();
+  else if (!WorldCatalogue::Available())
+    problem = "the scene has no catalogue to read it with";
+  else if (!tr_blocks)
+    problem = "the scene has no container for blocks";
+  if (!problem.empty()) {
+    engine::Log::Error("world ", n, " (", path, ") cannot be opened: ", problem,
+                       "; it is left as it is");
+    session.protect_file = true;
+    WorldNotices::ShowWorldNotOpened(n);
+    return;
+  }
+  New_WorldJSON& w = *result.record;
+  const PlayerJSON& P = *w.player;
+  const SettingsJSON& S = *w.settings;
+  int skipped = 0;
+
+  // Resolve every record before changing the scene.
+  std::vector<PlacedBlock> blocks;
+  blocks.reserve(w.blocks->size());
+  {
+    const Block* last = nullptr;  // worlds are mostly long runs of one block
+    for (const BlockJSON& b : *w.blocks) {
+      const Block* block =
+          last && b.name && *b.name == last->name ? last : PlaceableBlock(b.name, "block");
+      if (!block) {
+        ++skipped;
+        continue;
+      }
+      last = block;
+      blocks.push_back({block, block->blockPrefab, {b.x_pos, b.y_pos, b.z_pos}});
+    }
+  }
+  const Block* chest = w.chests->empty() ? nullptr : PlaceableBlock(std::string("Chest"), "block");
+  if (!w.chests->empty() && !chest) skipped += int(w.chests->size());
+  const Block* furnace =
+      w.furnaces->empty() ? nullptr : PlaceableBlock(std::string("Furnace"), "block");
+  if (!w.furnaces->empty() && !furnace) skipped += int(w.furnaces->size());
+
+  std::vector<MobJSON> mobs;
+  for (const MobJSON& m : *w.mobs) {
+    if (!WorldCatalogue::MobByName(m.mobName)) {
+      engine::Log::Warning("world file: no mob '", m.mobName.value_or("null"), "'; it is left out");
+      ++skipped;
+      continue;
+    }
+    mobs.push_back(m);
+  }
+  std::vector<DroppedItemJSON> dropped;
+  for (const DroppedItemJSON& d : *w.droppedItems) {
+    if (!WorldCatalogue::ItemByName(d.itemName)) {
+      engine::Log::Warning("world file: no item '", d.itemName.value_or("null"),
+                           "' for a dropped item; it is left out");
+      ++skipped;
+      continue;
+    }
+    dropped.push_back(d);
+  }
+
+  std::vector<std::pair<const engine::EntityTemplate*, LiquidJSON>> liquids;
+  for (const LiquidJSON& l : *w.liquids) {
+    const std::string path = "Liquids/" + l.name.value_or("");
+    const auto* tmpl = l.name ? engine::Resources::Load<engine::EntityTemplate>(path) : nullptr;
+    if (!tmpl) {
+      engine::Log::Warning("world file: no liquid '", l.name.value_or("null"), "'; it is left out");
+      ++skipped;
+      continue;
+    }
+    liquids.emplace_back(tmpl, l);
+  }
+
+  NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
+  if (inventory && w.slots->size() > inventory->slots.size()) {
+    engine::Log::Warning("world file: ", w.slots->size(), " inventory slots for ",
+                         inventory->slots.size(), "; the rest are left out");
+    skipped += int(w.slots->size() - inventory->slots.size());
+  }
+
+  // Player and camera.
+  session.player = P;
+  if (engine::Entity* player = PlayerManager::player.get())
+    player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
+  engine::Camera* camera = engine::Camera::main();
+  if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
+  // Skin and coins wait in the session for their components.
+  if (PlayerManager* manager = PlayerManager::playerManager.get())
+    manager->playmode = Playmodes(P.playmode);
+  if (camera) camera->orthographicSize = P.camera_size;
+
+  // Settings and the day cycle: the controls that show them come later and
+  // read them from the session; the interface scale and the zoom view apply now.
+  session.settings = S;
+  if (canvas_scale)
+    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
+      scaler->matchWidthOrHeight = S.GUI_Scale;
+  if (zoom_checkbox)
+    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
+  PlayerRecords::Load(P, S, control_dropdown.get());
+
+  // Blocks, chests and furnaces.
+  engine::Entity* blockParent = tr_blocks.get();
+  for (const PlacedBlock& b : blocks) Place(*b.block, b.position, blockParent);
+  if (chest) {
+    for (const ChestJSON& c : *w.chests) {
+      engine::Entity* e = Place(*chest, {c.x_pos, c.y_pos, c.z_pos}, blockParent);
+      session.chests.push_back({e, c.slots.value_or(std::vector<SlotJSON>{})});
+    }
+  }
+  if (furnace) {
+    for (const FurnaceJSON& f : *w.furnaces) {
+      engine::Entity* e = Place(*furnace, {f.x_pos, f.y_pos, f.z_pos}, blockParent);
+      session.furnaces.push_back({e, f});
+    }
+  }
+
+  // Inventory: slot i from record i; slots beyond the file keep what they have.
+  if (inventory) {
+    for (size_t i = 0; i < w.slots->size() && i < inventory->slots.size(); ++i) {
+      ItemManager* slot =
+          inventory->slots[i] ? inventory->slots[i]->slotItemManager.get() : nullptr;
+      if (!slot) continue;
+      slot->setItem(WorldCatalogue::ItemByName((*w.slots)[i].itemName));
+      slot->setAmount((*w.slots)[i].amount);
+    }
+  } else {
+    session.slots = *w.slots;
+  }
+
+  // Dropped items come from their factory, at the loaded time left.
+  if (DroppedItemsManager* factory = DroppedItemsManager::manager.get()) {
+    for (const DroppedItemJSON& d : dropped)
+      factory->dropItem(WorldCatalogue::ItemByName(d.itemName), {d.x_pos, d.y_pos, d.z_pos},
+                        d.amount, d.time_left);
+  } else {
+    session.droppedItems = std::move(dropped);
+  }
+
+  // Liquid cells, each from the template of its kind; held without a container.
+  if (!tr_liquids) session.liquids = *w.liquids;
+  for (const auto& [tmpl, l] : liquids) {
+    if (!tr_liquids) break;
+    engine::Entity* e = engine::Instantiate(*tmpl, {l.x_pos, l.y_pos, l.z_pos}, tmpl->rotation(),
+                                            tr_liquids.get(), &scene);
+    if (!e) continue;
+    e->SetName(tmpl->root().name);
+    if (auto* cell = e->GetComponent<LiquidManager>()) {
+      cell->isSource = l.is_source;
+      cell->liquidIndex = l.index;
+      cell->direction = l.direction;
+      cell->isFull = l.isFull;
+      cell->source_x_pos = l.source_x_pos;
+      cell->source_y_pos = l.source_y_pos;
+    }
+  }
+
+  // Mobs are held for their components.
+  session.mobs = std::move(mobs);
+
+  session.loaded = true;
+  if (skipped > 0) {
+    engine::Log::Warning("world ", n, ": ", skipped,
+                         " records were left out; the file as it was is kept beside it on the "
+                         "first save");
+    session.original_text = std::move(text);
+  }
+}

@@ -1,0 +1,205 @@
+#include "world/SaveWorld.h"
+
+#include "blocks/BlockManager.h"
+#include "blocks/LiquidManager.h"
+#include "data/Block.h"
+#include "data/PlayerManager.h"
+#include "inventory/AdditionalSlot.h"
+#include "inventory/AdditionalSlotsManager.h"
+#include "inventory/DroppedItem.h"
+#include "inventory/DroppedItemsManager.h"
+#include "inventory/ItemManager.h"
+#include "inventory/NewInventoryManager.h"
+#include "inventory/SlotDropManager.h"
+#include "world/WorldFiles.h"
+#include "world/WorldFormat.h"
+#include "world/WorldSession.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasScaler.h"
+#include "player/PlayerRecords.h"
+#include "camera/ZoomCheckbox.h"
+
+BRUMORA_COMPONENT(SaveWorld)
+
+void SaveWorld::OnApplicationPause(bool) {
+  Save();
+}
+
+void SaveWorld::OnApplicationQuit() {
+  Save();
+}
+
+ChestJSON SaveWorld::GetChestJSON(engine::Entity* chest) {
+  ChestJSON c;
+  const engine::Vector3 p = chest->position();
+  c.x_pos = p.x;
+  c.y_pos = p.y;
+  c.z_pos = p.z;
+  // The chest's own slots come with the chest work; until then its loaded contents.
+  const WorldSession* session = WorldSession::Find(chest->scene());
+  const std::vector<SlotJSON>* slots = session ? session->ChestSlots(chest) : nullptr;
+  c.slots = slots ? *slots : std::vector<SlotJSON>{};
+  return c;
+}
+
+FurnaceJSON SaveWorld::GetFurnaceJSON(engine::Entity* furnace) {
+  // The furnace's state comes with the furnace work; until then its loaded record.
+  const WorldSession* session = WorldSession::Find(furnace->scene());
+  const FurnaceJSON* record = session ? session->FurnaceRecord(furnace) : nullptr;
+  FurnaceJSON f = record ? *record : FurnaceJSON{};
+  const engine::Vector3 p = furnace->position();
+  f.x_pos = p.x;
+  f.y_pos = p.y;
+  f.z_pos = p.z;
+  return f;
+}
+
+void SaveWorld::HandBackSidePanel() {
+  NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
+  if (!inventory) return;
+  engine::Entity* area = tr_additional_content.get();
+  // The panel lies in the inventory's own side-panel area when the scene's is empty.
+  engine::Entity* first =
+      area && area->childCount() > 0 ? area->GetChild(0) : inventory->SidePanel();
+  const auto* panel = first ? first->GetComponent<AdditionalSlotsManager>() : nullptr;
+  if (!panel) return;
+  for (const auto& ref : panel->additionalSlots) {
+    AdditionalSlot* slot = ref.get();
+    if (!slot || !slot->isRealItem) continue;
+    engine::Entity* itemEntity = slot->entity()->GetChild(0);
+    ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
+    if (items) inventory->addItemToInventory(items->item, items->amount);
+    // Handed over once: closing the panel later must not hand the same items back again.
+    slot->isRealItem = false;
+  }
+}
+
+std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
+  WorldSession* session = WorldSession::Find(entity()->scene());
+  if (!session || !session->loaded) return std::nullopt;
+  HandBackSidePanel();
+  New_WorldJSON w;
+
+  // Player: starts from what was loaded, live values over it where their
+  // components exist.
+  PlayerJSON& P = w.player.emplace(session->player);
+  if (engine::Entity* player = PlayerManager::player.get()) {
+    const engine::Vector3 p = player->position();
+    P.x_pos_player = p.x;
+    P.y_pos_player = p.y;
+  }
+  if (engine::Camera* camera = engine::Camera::main()) {
+    const engine::Vector3 c = camera->entity()->position();
+    P.x_pos_camera = c.x;
+    P.y_pos_camera = c.y;
+    P.camera_size = camera->orthographicSize;
+  }
+  if (PlayerManager* manager = PlayerManager::playerManager.get())
+    P.playmode = int(manager->playmode);
+
+  SettingsJSON& S = w.settings.emplace(session->settings);
+  if (!S.day_settings) S.day_settings.emplace();
+  if (canvas_scale)
+    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
+      S.GUI_Scale = scaler->matchWidthOrHeight;
+  if (zoom_checkbox)
+    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
+  PlayerRecords::Save(P, S, control_dropdown.get());
+
+  auto& blocks = w.blocks.emplace();
+  auto& chests = w.chests.emplace();
+  auto& furnaces = w.furnaces.emplace();
+  if (engine::Entity* container = tr_blocks.get()) {
+    blocks.reserve(container->childCount());
+    for (const auto& child : container->children()) {
+      if (child->destroyPending()) continue;  // broken this frame
+      const BlockManager* manager = child->GetComponent<BlockManager>();
+      if (!manager || !manager->block) {
+        engine::Log::Warning("saving: ", child->name(),
+                             " under the blocks is not a block; left out");
+        continue;
+      }
+      const std::string& name = manager->block->name;
+      if (name == "Chest") {
+        chests.push_back(GetChestJSON(child.get()));
+      } else if (name == "Furnace") {
+        furnaces.push_back(GetFurnaceJSON(child.get()));
+      } else {
+        const engine::Vector3 p = child->position();
+        blocks.push_back({name, p.x, p.y, p.z});
+      }
+    }
+  }
+
+  // Inventory, in slot order.
+  auto& slots = w.slots.emplace();
+  if (NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get()) {
+    for (const auto& slot : inventory->slots) {
+      const ItemManager* items = slot ? slot->slotItemManager.get() : nullptr;
+      if (!items) continue;
+      slots.push_back({items->item ? std::optional<std::string>(items->item->name) : std::nullopt,
+                       items->amount});
+    }
+  } else if (session->slots) {
+    slots = *session->slots;
+  }
+
+  // Dropped items lie under their container once their factory exists.
+  auto& dropped = w.droppedItems.emplace();
+  if (DroppedItemsManager::manager) {
+    if (engine::Entity* container = tr_dropped_items.get()) {
+      for (const auto& child : container->children()) {
+        const DroppedItem* d = child->GetComponent<DroppedItem>();
+        if (!d || !d->item || child->destroyPending()) continue;
+        const engine::Vector3 p = child->position();
+        dropped.push_back({d->item->name, p.x, p.y, p.z, d->timeLetfToDestroy, d->amount});
+      }
+    }
+  } else {
+    dropped = session->droppedItems;
+  }
+
+  // Liquid cells, in child order.
+  auto& liquids = w.liquids.emplace();
+  if (engine::Entity* container = tr_liquids.get()) {
+    for (const auto& child : container->children()) {
+      const LiquidManager* cell = child->GetComponent<LiquidManager>();
+      if (!cell || child->destroyPending()) continue;
+      const engine::Vector3 p = child->position();
+      liquids.push_back({child->name(), p.x, p.y, p.z, cell->isSource, cell->liquidIndex,
+                         cell->direction, cell->isFull, cell->source_x_pos, cell->source_y_pos});
+    }
+  } else {
+    liquids = session->liquids;
+  }
+  for (LiquidJSON& cell : liquids) {
+    if (cell.is_source) {
+      cell.source_x_pos = 0;
+      cell.source_y_pos = 0;
+    }
+  }
+  // Mobs: held in the session until their components exist.
+  w.mobs = session->mobs;
+  return w;
+}
+
+bool SaveWorld::Save() {
+  WorldSession* session = WorldSession::Find(entity()->scene());
+  if (!session || !session->loaded) {
+    if (session && session->protect_file)
+      engine::Log::Warning("world ", session->world_index,
+                           " was not opened; its file is not written over");
+    return false;
+  }
+  const std::optional<New_WorldJSON> world = BuildWorld();
+  if (!world) return false;
+  const std::string text = WriteWorld(*world);
+  const std::string path = WorldFiles::WorldPath(session->world_index);
+  if (!session->WriteBackupIfOwed(path)) return false;
+  if (!WorldFiles::WriteText(path, text)) return false;
+  engine::Log::Info(WorldFiles::DataDir(), "/CurrentWorldSave.dat");
+  return true;
+}

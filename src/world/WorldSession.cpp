@@ -1,0 +1,31 @@
+#include "world/WorldSession.h"
+
+#include "world/WorldFiles.h"
+#include "platform/core/Log.h"
+
+const std::vector<SlotJSON>* WorldSession::ChestSlots(const engine::Entity* chest) const {
+  for (const ChestState& state : chests)
+    if (state.entity.get() == chest) return &state.slots;
+  return nullptr;
+}
+
+const FurnaceJSON* WorldSession::FurnaceRecord(const engine::Entity* furnace) const {
+  for (const FurnaceState& state : furnaces)
+    if (state.entity.get() == furnace) return &state.record;
+  return nullptr;
+}
+
+bool WorldSession::WriteBackupIfOwed(const std::string& world_path) {
+  if (!original_text || backup_written) return true;
+  std::string backup = world_path + ".backup";
+  for (int n = 1; WorldFiles::Exists(backup); ++n)
+    backup = world_path + ".backup." + std::to_string(n);
+  if (!WorldFiles::WriteText(backup, *original_text)) {
+    engine::Log::Error("cannot keep a backup of ", world_path, " at ", backup);
+    return false;
+  }
+  engine::Log::Info("the world as it was read is kept in ", backup);
+  backup_written = true;
+  original_text.reset();
+  return true;
+}
