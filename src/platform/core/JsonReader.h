@@ -205,6 +205,7 @@ void ReadJsonVariant(JsonReader& reader, std::variant<Ts...>& value) {
   using First = std::variant_alternative_t<0, std::variant<Ts...>>;
   constexpr std::string_view key = First::kTagKey;
   static_assert(((Ts::kTagKey == key) && ...), "the alternatives share one tag member");
+  if (reader.Peek() != '{') reader.FailExpected("an object");
   const std::size_t start = reader.offset();
   std::string tag;
   std::size_t at = start;
