@@ -107,18 +107,12 @@ struct NormalCraftingRecipeRecord {
                         craftedAmount)
 };
 
-struct AdvancedCraftingRecipeRecord {
-  std::optional<std::string> slotItem_1;
-  std::optional<int> slotAmount_1;
-  std::optional<std::string> slotItem_2;
-  std::optional<int> slotAmount_2;
+// A recipe of the crafting table: a third ingredient.
+struct AdvancedCraftingRecipeRecord : NormalCraftingRecipeRecord {
   std::optional<std::string> slotItem_3;
   std::optional<int> slotAmount_3;
-  std::optional<std::string> craftedItem;
-  std::optional<int> craftedAmount;
 
-  BRUMORA_RECORD_FIELDS(slotItem_1, slotAmount_1, slotItem_2, slotAmount_2, slotItem_3,
-                        slotAmount_3, craftedItem, craftedAmount)
+  BRUMORA_RECORD_FIELDS_AFTER(NormalCraftingRecipeRecord, slotItem_3, slotAmount_3)
 };
 
 struct BakeRecipeRecord {
