@@ -18,10 +18,13 @@
 #include <string_view>
 #include <vector>
 
-#include "world/JsonRecord.h"
+#include "platform/core/JsonRecord.h"
 #include "world/WorldFormat.h"
 
 namespace {
+
+using engine::IsJsonList;
+using engine::IsJsonOptional;
 
 // ---------------------------------------------------------------- the world
 

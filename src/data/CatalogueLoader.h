@@ -6,10 +6,12 @@
 
 class Catalogue;
 
-// Reads the catalogue data file. Two passes: every item and mob record first,
-// so that names resolve, then the pictures, templates and recipes that refer to
+// Reads the catalogue data file into its records (CatalogueRecord.h) with the
+// one JSON reader, strictly: a member its record does not have or a value of
+// the wrong type is an error. Then two passes: every item and mob first, so
+// that names resolve, then the pictures, templates and recipes that refer to
 // them (block templates name their own block). Anything wrong refuses the whole
-// catalogue with a message naming the file and the problem.
+// catalogue with a message naming the file, the record and the problem.
 class CatalogueLoader {
  public:
   static constexpr const char* kPath = "Data/Catalogue";

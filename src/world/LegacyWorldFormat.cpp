@@ -1,13 +1,13 @@
 #include "world/LegacyWorldFormat.h"
 
-#include "world/JsonWriter.h"
+#include "platform/core/JsonWriter.h"
 
 ReadResult<WorldJSON_Old_Json> ReadLegacyWorld(std::string_view text) {
-  return ReadJsonText<WorldJSON_Old_Json>(text);
+  return engine::ReadJsonText<WorldJSON_Old_Json>(text);
 }
 
 std::string WriteLegacyWorld(const WorldJSON_Old_Json& world) {
-  JsonWriter writer(1024);
-  WriteJson(writer, world);
+  engine::JsonWriter writer(1024);
+  engine::WriteJson(writer, world);
   return writer.Take();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/JsonReader.h"
+#include "world/WorldFormat.h"
 #include "world/WorldJSON_Old_Json.h"
 
 // One legacy world, as carried in the `JSON` member of a legacy world list

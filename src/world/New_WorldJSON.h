@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonRecord.h"
+
 // The records of a world file ("_WorldData_<n>.dat") and of the built-in
 // starting world. Members are named after their keys and listed in file
 // order; a string, record or list that may be null is a std::optional.
@@ -22,21 +24,9 @@ struct PlayerJSON {
   float x_pos_spawn_point = 0;
   float y_pos_spawn_point = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("x_pos_camera", self.x_pos_camera);
-    v("y_pos_camera", self.y_pos_camera);
-    v("skin_name", self.skin_name);
-    v("health", self.health);
-    v("food", self.food);
-    v("coin_amount", self.coin_amount);
-    v("x_pos_player", self.x_pos_player);
-    v("y_pos_player", self.y_pos_player);
-    v("playmode", self.playmode);
-    v("camera_size", self.camera_size);
-    v("x_pos_spawn_point", self.x_pos_spawn_point);
-    v("y_pos_spawn_point", self.y_pos_spawn_point);
-  }
+  BRUMORA_RECORD_FIELDS(x_pos_camera, y_pos_camera, skin_name, health, food, coin_amount,
+                        x_pos_player, y_pos_player, playmode, camera_size, x_pos_spawn_point,
+                        y_pos_spawn_point)
   bool operator==(const PlayerJSON&) const = default;
 };
 
@@ -45,12 +35,7 @@ struct DayCycleJSON {
   bool is_day = false;
   float T = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("world_time", self.world_time);
-    v("is_day", self.is_day);
-    v("T", self.T);
-  }
+  BRUMORA_RECORD_FIELDS(world_time, is_day, T)
   bool operator==(const DayCycleJSON&) const = default;
 };
 
@@ -64,17 +49,8 @@ struct SettingsJSON {
   int control_type = 0;
   std::optional<DayCycleJSON> day_settings;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("audio_volume", self.audio_volume);
-    v("effect_volume", self.effect_volume);
-    v("GUI_Scale", self.GUI_Scale);
-    v("quality_index", self.quality_index);
-    v("show_FPS", self.show_FPS);
-    v("show_zoom", self.show_zoom);
-    v("control_type", self.control_type);
-    v("day_settings", self.day_settings);
-  }
+  BRUMORA_RECORD_FIELDS(audio_volume, effect_volume, GUI_Scale, quality_index, show_FPS, show_zoom,
+                        control_type, day_settings)
   bool operator==(const SettingsJSON&) const = default;
 };
 
@@ -84,13 +60,7 @@ struct BlockJSON {
   float y_pos = 0;
   float z_pos = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("name", self.name);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-  }
+  BRUMORA_RECORD_FIELDS(name, x_pos, y_pos, z_pos)
   bool operator==(const BlockJSON&) const = default;
 };
 
@@ -99,11 +69,7 @@ struct SlotJSON {
   std::optional<std::string> itemName;
   int amount = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("itemName", self.itemName);
-    v("amount", self.amount);
-  }
+  BRUMORA_RECORD_FIELDS(itemName, amount)
   bool operator==(const SlotJSON&) const = default;
 };
 
@@ -113,13 +79,7 @@ struct ChestJSON {
   float y_pos = 0;
   float z_pos = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("slots", self.slots);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-  }
+  BRUMORA_RECORD_FIELDS(slots, x_pos, y_pos, z_pos)
   bool operator==(const ChestJSON&) const = default;
 };
 
@@ -139,23 +99,9 @@ struct FurnaceJSON {
   float y_pos = 0;
   float z_pos = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("bake_recipe_name", self.bake_recipe_name);
-    v("raw_item_amount", self.raw_item_amount);
-    v("final_item_name", self.final_item_name);
-    v("final_item_amount", self.final_item_amount);
-    v("current_baking_time", self.current_baking_time);
-    v("fuel_name", self.fuel_name);
-    v("fuel_amount", self.fuel_amount);
-    v("current_fuel_name", self.current_fuel_name);
-    v("fuel_left", self.fuel_left);
-    v("is_baking", self.is_baking);
-    v("is_using_fuel", self.is_using_fuel);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-  }
+  BRUMORA_RECORD_FIELDS(bake_recipe_name, raw_item_amount, final_item_name, final_item_amount,
+                        current_baking_time, fuel_name, fuel_amount, current_fuel_name, fuel_left,
+                        is_baking, is_using_fuel, x_pos, y_pos, z_pos)
   bool operator==(const FurnaceJSON&) const = default;
 };
 
@@ -167,15 +113,7 @@ struct DroppedItemJSON {
   float time_left = 0;
   int amount = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("itemName", self.itemName);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-    v("time_left", self.time_left);
-    v("amount", self.amount);
-  }
+  BRUMORA_RECORD_FIELDS(itemName, x_pos, y_pos, z_pos, time_left, amount)
   bool operator==(const DroppedItemJSON&) const = default;
 };
 
@@ -191,19 +129,8 @@ struct LiquidJSON {
   float source_x_pos = 0;
   float source_y_pos = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("name", self.name);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-    v("is_source", self.is_source);
-    v("index", self.index);
-    v("direction", self.direction);
-    v("isFull", self.isFull);
-    v("source_x_pos", self.source_x_pos);
-    v("source_y_pos", self.source_y_pos);
-  }
+  BRUMORA_RECORD_FIELDS(name, x_pos, y_pos, z_pos, is_source, index, direction, isFull,
+                        source_x_pos, source_y_pos)
   bool operator==(const LiquidJSON&) const = default;
 };
 
@@ -214,14 +141,7 @@ struct MobJSON {
   float z_pos = 0;
   int health = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("mobName", self.mobName);
-    v("x_pos", self.x_pos);
-    v("y_pos", self.y_pos);
-    v("z_pos", self.z_pos);
-    v("health", self.health);
-  }
+  BRUMORA_RECORD_FIELDS(mobName, x_pos, y_pos, z_pos, health)
   bool operator==(const MobJSON&) const = default;
 };
 
@@ -237,17 +157,7 @@ struct New_WorldJSON {
   std::optional<std::vector<LiquidJSON>> liquids;
   std::optional<std::vector<MobJSON>> mobs;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("player", self.player);
-    v("settings", self.settings);
-    v("blocks", self.blocks);
-    v("chests", self.chests);
-    v("furnaces", self.furnaces);
-    v("slots", self.slots);
-    v("droppedItems", self.droppedItems);
-    v("liquids", self.liquids);
-    v("mobs", self.mobs);
-  }
+  BRUMORA_RECORD_FIELDS(player, settings, blocks, chests, furnaces, slots, droppedItems, liquids,
+                        mobs)
   bool operator==(const New_WorldJSON&) const = default;
 };

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "world/JsonWriter.h"
+#include "platform/core/JsonWriter.h"
 
 namespace {
 
@@ -94,23 +94,23 @@ int CheckFile(const std::filesystem::path& file, std::ostream& out, std::ostream
 }  // namespace
 
 std::string WriteWorld(const New_WorldJSON& world) {
-  JsonWriter writer(EstimateWorldSize(world));
-  WriteJson(writer, world);
+  engine::JsonWriter writer(EstimateWorldSize(world));
+  engine::WriteJson(writer, world);
   return writer.Take();
 }
 
 ReadResult<New_WorldJSON> ReadWorld(std::string_view text) {
-  return ReadJsonText<New_WorldJSON>(text);
+  return engine::ReadJsonText<New_WorldJSON>(text);
 }
 
 std::string WriteWorldList(const WorldJSONformList& list) {
-  JsonWriter writer(64 + ListSize(list.Worlds) * 96);
-  WriteJson(writer, list);
+  engine::JsonWriter writer(64 + ListSize(list.Worlds) * 96);
+  engine::WriteJson(writer, list);
   return writer.Take();
 }
 
 ReadResult<WorldJSONformList> ReadWorldList(std::string_view text) {
-  return ReadJsonText<WorldJSONformList>(text);
+  return engine::ReadJsonText<WorldJSONformList>(text);
 }
 
 std::vector<std::string> MissingWorldMembers(const New_WorldJSON& world) {

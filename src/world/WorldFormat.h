@@ -6,9 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "world/JsonReader.h"
+#include "platform/core/JsonReader.h"
 #include "world/New_WorldJSON.h"
 #include "world/WorldJSONformList.h"
+
+// The reading result of the world files is the engine's record reader's.
+using engine::JsonParseError;
+using engine::ReadResult;
 
 // The exact text of a world file and of the world list, and back. Reading
 // never throws: a text that is not a valid record gives an error saying what

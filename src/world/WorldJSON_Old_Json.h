@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonRecord.h"
+
 // Records of the older single-file layout, where every world sat as JSON text
 // inside the legacy world list in the preference store. Items are named there
 // by their picture's name. Read with the same reader as the current files.
@@ -17,15 +19,8 @@ struct Hints_Old_Json {
   bool CobbleGenerator = false;
   bool EndlessWater = false;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("InventoryOpen", self.InventoryOpen);
-    v("ChestContent", self.ChestContent);
-    v("CraftTable", self.CraftTable);
-    v("CraftPickaxe", self.CraftPickaxe);
-    v("CobbleGenerator", self.CobbleGenerator);
-    v("EndlessWater", self.EndlessWater);
-  }
+  BRUMORA_RECORD_FIELDS(InventoryOpen, ChestContent, CraftTable, CraftPickaxe, CobbleGenerator,
+                        EndlessWater)
   bool operator==(const Hints_Old_Json&) const = default;
 };
 
@@ -35,13 +30,7 @@ struct DayCycleSettings_Old_Json {
   bool DidChange = false;
   float T = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("WorldTime", self.WorldTime);
-    v("Day", self.Day);
-    v("DidChange", self.DidChange);
-    v("T", self.T);
-  }
+  BRUMORA_RECORD_FIELDS(WorldTime, Day, DidChange, T)
   bool operator==(const DayCycleSettings_Old_Json&) const = default;
 };
 
@@ -54,16 +43,8 @@ struct SettingsBrumora_Old_Json {
   std::optional<DayCycleSettings_Old_Json> DaySettings;
   int ControlTypeValue = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("AudioVolume", self.AudioVolume);
-    v("EffectsVolume", self.EffectsVolume);
-    v("GuiScale", self.GuiScale);
-    v("QualityIndex", self.QualityIndex);
-    v("ShowFPSCounter", self.ShowFPSCounter);
-    v("DaySettings", self.DaySettings);
-    v("ControlTypeValue", self.ControlTypeValue);
-  }
+  BRUMORA_RECORD_FIELDS(AudioVolume, EffectsVolume, GuiScale, QualityIndex, ShowFPSCounter,
+                        DaySettings, ControlTypeValue)
   bool operator==(const SettingsBrumora_Old_Json&) const = default;
 };
 
@@ -80,20 +61,8 @@ struct FurnaceSave_Old_Json {
   float MaxFuelTime = 0;
   bool IsCooking = false;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("RawObject", self.RawObject);
-    v("PreparedObjetCount", self.PreparedObjetCount);
-    v("FinalItemCount", self.FinalItemCount);
-    v("FinalItemName", self.FinalItemName);
-    v("TimeLeft", self.TimeLeft);
-    v("TotalTime", self.TotalTime);
-    v("FuelName", self.FuelName);
-    v("FuelCount", self.FuelCount);
-    v("FuelLeft", self.FuelLeft);
-    v("MaxFuelTime", self.MaxFuelTime);
-    v("IsCooking", self.IsCooking);
-  }
+  BRUMORA_RECORD_FIELDS(RawObject, PreparedObjetCount, FinalItemCount, FinalItemName, TimeLeft,
+                        TotalTime, FuelName, FuelCount, FuelLeft, MaxFuelTime, IsCooking)
   bool operator==(const FurnaceSave_Old_Json&) const = default;
 };
 
@@ -103,12 +72,7 @@ struct Chest_Old_Json {
   int Count = 0;
   int Durability = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("SpriteName", self.SpriteName);
-    v("Count", self.Count);
-    v("Durability", self.Durability);
-  }
+  BRUMORA_RECORD_FIELDS(SpriteName, Count, Durability)
   bool operator==(const Chest_Old_Json&) const = default;
 };
 
@@ -120,15 +84,7 @@ struct BlockProperty_Old_Json {
   std::optional<FurnaceSave_Old_Json> Furnace;
   std::optional<std::vector<Chest_Old_Json>> ChestInvList;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("Name", self.Name);
-    v("positionX", self.positionX);
-    v("positionY", self.positionY);
-    v("positionZ", self.positionZ);
-    v("Furnace", self.Furnace);
-    v("ChestInvList", self.ChestInvList);
-  }
+  BRUMORA_RECORD_FIELDS(Name, positionX, positionY, positionZ, Furnace, ChestInvList)
   bool operator==(const BlockProperty_Old_Json&) const = default;
 };
 
@@ -139,13 +95,7 @@ struct Slot_Old_Json {
   int count = 0;
   int Durability = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("Name", self.Name);
-    v("slotName", self.slotName);
-    v("count", self.count);
-    v("Durability", self.Durability);
-  }
+  BRUMORA_RECORD_FIELDS(Name, slotName, count, Durability)
   bool operator==(const Slot_Old_Json&) const = default;
 };
 
@@ -161,14 +111,7 @@ struct DroppedItems_Old_Json {
   float positionZ = 0;
   float TimeLeft = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("ItemName", self.ItemName);
-    v("positionX", self.positionX);
-    v("positionY", self.positionY);
-    v("positionZ", self.positionZ);
-    v("TimeLeft", self.TimeLeft);
-  }
+  BRUMORA_RECORD_FIELDS(ItemName, positionX, positionY, positionZ, TimeLeft)
   bool operator==(const DroppedItems_Old_Json&) const = default;
 };
 
@@ -183,18 +126,8 @@ struct Liquids_Old_Json {
   std::optional<float> DependpositionX;
   std::optional<float> DependpositionY;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("LiquidName", self.LiquidName);
-    v("positionX", self.positionX);
-    v("positionY", self.positionY);
-    v("LeftHeight", self.LeftHeight);
-    v("RightHeight", self.RightHeight);
-    v("CurrentIndex", self.CurrentIndex);
-    v("Direction", self.Direction);
-    v("DependpositionX", self.DependpositionX);
-    v("DependpositionY", self.DependpositionY);
-  }
+  BRUMORA_RECORD_FIELDS(LiquidName, positionX, positionY, LeftHeight, RightHeight, CurrentIndex,
+                        Direction, DependpositionX, DependpositionY)
   bool operator==(const Liquids_Old_Json&) const = default;
 };
 
@@ -205,14 +138,7 @@ struct Mob_Old_Json {
   float posZ = 0;
   float Healths = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("MobName", self.MobName);
-    v("posX", self.posX);
-    v("posY", self.posY);
-    v("posZ", self.posZ);
-    v("Healths", self.Healths);
-  }
+  BRUMORA_RECORD_FIELDS(MobName, posX, posY, posZ, Healths)
   bool operator==(const Mob_Old_Json&) const = default;
 };
 
@@ -239,28 +165,9 @@ struct WorldJSON_Old_Json {
   std::optional<Hints_Old_Json> HintsObject;
   bool BuiltSandIsland = false;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("Playmode", self.Playmode);
-    v("CameraSize", self.CameraSize);
-    v("CameraPositionX", self.CameraPositionX);
-    v("CameraPositionY", self.CameraPositionY);
-    v("settings", self.settings);
-    v("Blocks", self.Blocks);
-    v("Slots", self.Slots);
-    v("InventoryBarSlots", self.InventoryBarSlots);
-    v("DroppedItemList", self.DroppedItemList);
-    v("LiquidBlocks", self.LiquidBlocks);
-    v("MobList", self.MobList);
-    v("SkinName", self.SkinName);
-    v("Healths", self.Healths);
-    v("Foods", self.Foods);
-    v("IsPlayerDead", self.IsPlayerDead);
-    v("Coins", self.Coins);
-    v("PlayerX", self.PlayerX);
-    v("PlayerY", self.PlayerY);
-    v("HintsObject", self.HintsObject);
-    v("BuiltSandIsland", self.BuiltSandIsland);
-  }
+  BRUMORA_RECORD_FIELDS(Playmode, CameraSize, CameraPositionX, CameraPositionY, settings, Blocks,
+                        Slots, InventoryBarSlots, DroppedItemList, LiquidBlocks, MobList, SkinName,
+                        Healths, Foods, IsPlayerDead, Coins, PlayerX, PlayerY, HintsObject,
+                        BuiltSandIsland)
   bool operator==(const WorldJSON_Old_Json&) const = default;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonRecord.h"
+
 // The records of the world list ("Data_Worlds.dat"). The legacy world list kept
 // in the preference store has the same layout, with a whole legacy world as
 // text in `JSON`.
@@ -15,14 +17,7 @@ struct WorldJSONform {
   std::optional<std::string> JSON;
   int world_index = 0;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("Name", self.Name);
-    v("Type", self.Type);
-    v("gamemode", self.gamemode);
-    v("JSON", self.JSON);
-    v("world_index", self.world_index);
-  }
+  BRUMORA_RECORD_FIELDS(Name, Type, gamemode, JSON, world_index)
   bool operator==(const WorldJSONform&) const = default;
 };
 
@@ -30,10 +25,6 @@ struct WorldJSONformList {
   int worldIndex = 0;  // number the next created world receives; never goes down
   std::optional<std::vector<WorldJSONform>> Worlds;
 
-  template <class Self, class V>
-  static void fields(Self& self, V& v) {
-    v("worldIndex", self.worldIndex);
-    v("Worlds", self.Worlds);
-  }
+  BRUMORA_RECORD_FIELDS(worldIndex, Worlds)
   bool operator==(const WorldJSONformList&) const = default;
 };

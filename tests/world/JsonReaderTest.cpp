@@ -1,13 +1,17 @@
-#include "world/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <random>
 #include <string>
 
+#include "platform/core/JsonWriter.h"
 #include "world/LegacyWorldFormat.h"
 #include "world/WorldFormat.h"
+
+using namespace engine;
 
 namespace {
 
@@ -78,6 +82,89 @@ TEST(JsonReaderTest, NumbersAndEscapesReadByTheJsonRules) {
   EXPECT_TRUE(std::isnan(result.record->z_pos));
 }
 
+// The format lets any JSON number fill an int member: what counts is that its
+// value is whole and in range, not how it is written.
+TEST(JsonReaderTest, IntMembersTakeEveryWholeNumberNotation) {
+  struct Case {
+    const char* number;
+    int value;
+  };
+  const Case whole[] = {
+      {"1.0", 1},
+      {"1e0", 1},
+      {"1E+0", 1},
+      {"150e-1", 15},
+      {"100e-2", 1},
+      {"1.000", 1},
+      {"-0.0", 0},
+      {"0e-400", 0},
+      {"2147483647.0", INT_MAX},
+      {"-2147483648e0", INT_MIN},
+      {"21474836.47e2", INT_MAX},
+      {"0.00000000001e11", 1},
+  };
+  for (const Case& c : whole) {
+    const auto slot = ReadJsonText<SlotJSON>(std::string(R"({"amount":)") + c.number + "}");
+    ASSERT_TRUE(slot.ok()) << c.number << ": " << slot.error->ToString();
+    EXPECT_EQ(slot.record->amount, c.value) << c.number;
+  }
+  struct Refused {
+    const char* number;
+    const char* message;
+  };
+  const Refused refused[] = {
+      {"1.5", "expected a whole number, found 1.5"},
+      {"2147483647.0000001", "expected a whole number"},
+      {"1e-400", "expected a whole number"},
+      {"-0.5e0", "expected a whole number"},
+      {"2147483648.0", "whole number out of range"},
+      {"1e10", "whole number out of range"},
+      {"-2147483649e0", "whole number out of range"},
+      {"1e999999999999999", "whole number out of range"},
+  };
+  for (const Refused& c : refused) {
+    const auto slot = ReadJsonText<SlotJSON>(std::string(R"({"amount":)") + c.number + "}");
+    ASSERT_FALSE(slot.ok()) << c.number;
+    EXPECT_NE(slot.error->message.find(c.message), std::string::npos)
+        << c.number << ": " << slot.error->message;
+    EXPECT_EQ(slot.error->path, "amount");
+    EXPECT_EQ(slot.error->column, 11u) << c.number;
+  }
+}
+
+// A surrogate escape without its partner is valid JSON text; it stands for
+// U+FFFD, and the writer puts that back, so the text reads the same again.
+TEST(JsonReaderTest, LoneSurrogateEscapesReadAsReplacementCharacters) {
+  struct Case {
+    const char* escaped;
+    const char* utf8;
+  };
+  const Case cases[] = {
+      {R"(\uD800)", "\xEF\xBF\xBD"},
+      {R"(\uDC00x)", "\xEF\xBF\xBDx"},
+      {R"(\uD800\u0041)",
+       "\xEF\xBF\xBD"
+       "A"},
+      {R"(\uD800\uD83D\uDE00)", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+      {R"(\uDE00\uD83D)", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {R"(a\uDBFF\"b)", "a\xEF\xBF\xBD\"b"},
+  };
+  for (const Case& c : cases) {
+    const auto slot = ReadJsonText<SlotJSON>(std::string(R"({"itemName":")") + c.escaped + R"("})");
+    ASSERT_TRUE(slot.ok()) << c.escaped << ": " << slot.error->ToString();
+    EXPECT_EQ(slot.record->itemName, c.utf8) << c.escaped;
+    JsonWriter writer;
+    WriteJson(writer, *slot.record);
+    EXPECT_EQ(ReadJsonText<SlotJSON>(writer.text()).record, slot.record) << writer.text();
+  }
+  // Legacy worlds are read by the same rules.
+  const auto legacy = ReadLegacyWorld(R"({"Playmode":1.0,"Coins":2.5e1,"SkinName":"\uD800"})");
+  ASSERT_TRUE(legacy.ok()) << legacy.error->ToString();
+  EXPECT_EQ(legacy.record->Playmode, 1);
+  EXPECT_EQ(legacy.record->Coins, 25);
+  EXPECT_EQ(legacy.record->SkinName, "\xEF\xBF\xBD");
+}
+
 TEST(JsonReaderTest, LegacyNullableFloatsTellNullFromZero) {
   const auto world = ReadLegacyWorld(
       R"({"Foods":null,"LiquidBlocks":[{"DependpositionX":0,"DependpositionY":-1.5},{}]})");
@@ -124,11 +211,8 @@ TEST(JsonReaderTest, MalformedTextGivesMessageAndPosition) {
        "player.skin_name"},
       {R"({"player":{"skin_name":"\q"}})", "invalid escape \\q", 1, 25, "player.skin_name"},
       {R"({"player":{"skin_name":"\u12"}})", "four hexadecimal digits", 1, 25, "player.skin_name"},
-      {R"({"player":{"skin_name":"\uD800"}})", "not followed by a low surrogate", 1, 25,
+      {R"({"player":{"skin_name":"\uD800\uZZZZ"}})", "four hexadecimal digits", 1, 31,
        "player.skin_name"},
-      {R"({"player":{"skin_name":"\uD800\u0041"}})", "not followed by a low surrogate", 1, 25,
-       "player.skin_name"},
-      {R"({"player":{"skin_name":"\uDC00x"}})", "lone low surrogate", 1, 25, "player.skin_name"},
       {"{\"player\":{\"skin_name\":\"a\x01\"}}", "control character", 1, 26, "player.skin_name"},
       {"{\"player\":{\"skin_name\":\"\xC3\x28\"}}", "invalid UTF-8", 1, 25, "player.skin_name"},
       {"{\"player\":{\"skin_name\":\"\xC0\xAF\"}}", "invalid UTF-8", 1, 25, "player.skin_name"},
@@ -140,7 +224,7 @@ TEST(JsonReaderTest, MalformedTextGivesMessageAndPosition) {
       {R"({"blocks":[null]})", "expected an object, found null", 1, 12, "blocks[0]"},
       {R"({"blocks":{}})", "expected an array, found an object", 1, 11, "blocks"},
       {R"({"mobs":[] "x":1})", "expected ',' or '}', found a string", 1, 12, ""},
-      {R"({"mobs":[]}})", "unexpected text after the end of the record", 1, 12, ""},
+      {R"({"mobs":[]}})", "unexpected text after the end", 1, 12, ""},
       {R"([{"mobs":[]}])", "expected an object, found an array", 1, 1, ""},
       {R"(tru)", "expected an object, found 't'", 1, 1, ""},
       {R"({"extra":[1,2,})", "expected a value, found '}'", 1, 15, "extra"},
@@ -150,7 +234,7 @@ TEST(JsonReaderTest, MalformedTextGivesMessageAndPosition) {
     const auto result = ReadWorld(c.text);
     ASSERT_FALSE(result.ok()) << c.text;
     EXPECT_FALSE(result.record.has_value()) << c.text;
-    const FormatError& error = *result.error;
+    const JsonParseError& error = *result.error;
     EXPECT_NE(error.message.find(c.message), std::string::npos)
         << c.text << "\n  got: " << error.message;
     EXPECT_EQ(error.line, c.line) << c.text;

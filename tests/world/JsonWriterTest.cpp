@@ -1,4 +1,4 @@
-#include "world/JsonWriter.h"
+#include "platform/core/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <random>
 
 #include "world/WorldFormat.h"
+
+using namespace engine;
 
 namespace {
 

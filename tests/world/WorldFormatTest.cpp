@@ -9,8 +9,10 @@
 
 #include <unistd.h>
 
-#include "world/JsonWriter.h"
+#include "platform/core/JsonWriter.h"
 #include "world/LegacyWorldFormat.h"
+
+using namespace engine;
 
 namespace {
 

@@ -9,10 +9,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
+
 namespace engine {
 
+class JsonWriter;
+
 // A small JSON document model for the game's authored data (templates, scenes,
-// the catalogue, settings) and for state dumps. Objects keep their key order.
+// settings), the preferences and state dumps. Objects keep their key order.
 class JsonValue {
  public:
   using Array = std::vector<JsonValue>;
@@ -62,23 +66,19 @@ class JsonValue {
   // object gives its size.
   std::optional<JsonValue> AtPath(std::string_view path) const;
 
+  // Strings are written in UTF-8, with only quote, backslash and control
+  // characters escaped.
   std::string Dump(bool pretty = false) const;
   bool operator==(const JsonValue& o) const { return data_ == o.data_; }
 
  private:
   std::variant<std::nullptr_t, bool, double, std::string, Array, Object> data_;
-  void DumpTo(std::string& out, bool pretty, int depth) const;
+  void DumpTo(JsonWriter& out, bool pretty, int depth) const;
 };
 
-struct JsonParseError {
-  std::string message;
-  int line = 0;
-  int column = 0;
-  std::string ToString() const;
-};
-
-// Strict JSON (RFC 8259) with an optional leading byte-order mark. Never throws;
-// nesting is bounded.
+// Strict JSON (RFC 8259) with an optional leading byte-order mark, read by the
+// one JsonReader. Never throws; nesting is bounded. Bytes that are not UTF-8
+// are kept as they are; a lone surrogate escape reads as U+FFFD.
 std::variant<JsonValue, JsonParseError> ParseJson(std::string_view text);
 
 }  // namespace engine

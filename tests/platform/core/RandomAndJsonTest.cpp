@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/JsonValue.h"
@@ -58,17 +59,17 @@ TEST(JsonValueTest, MalformedTextGivesAPositionedError) {
   struct Case {
     const char* text;
     const char* message;
-    int line, column;
+    size_t line, column;
   } cases[] = {
-      {"", "unexpected end", 1, 1},
+      {"", "expected a value, found the end of the text", 1, 1},
       {"{\"a\": 1,}", "expected a member name", 1, 9},
-      {"[1, 2", "unterminated array", 1, 6},
-      {"{\n  \"a\": tru}", "invalid literal", 2, 8},
-      {"\"\\ud800\"", "lone surrogate", 1, 8},
+      {"[1, 2", "expected ',' or ']'", 1, 6},
+      {"{\n  \"a\": tru}", "expected true or false, found 't'", 2, 8},
+      {"\"\\u12zz\"", "four hexadecimal digits", 1, 2},
       {"\"a\nb\"", "control character", 1, 3},
-      {"01", "unexpected text", 1, 2},
-      {"1 2", "unexpected text", 1, 3},
-      {"-", "invalid number", 1, 2},
+      {"01", "leading zero", 1, 1},
+      {"1 2", "unexpected text after the end", 1, 3},
+      {"-", "a digit must follow '-'", 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -81,4 +82,36 @@ TEST(JsonValueTest, MalformedTextGivesAPositionedError) {
   }
   // Deep nesting is refused, not a stack overflow.
   EXPECT_TRUE(std::holds_alternative<JsonParseError>(ParseJson(std::string(100000, '['))));
+}
+
+// The document model reads with the same tokenizer as the save files, so the
+// same texts mean the same values; it keeps bytes that are not UTF-8 as they
+// are, and writes strings back in UTF-8.
+TEST(JsonValueTest, ValuesReadAndWriteBack) {
+  struct Case {
+    const char* text;
+    JsonValue value;
+    const char* dumped;
+  } cases[] = {
+      {"1e-400", JsonValue(0.0), "0"},  // too small: zero, not infinity
+      {"-1e-400", JsonValue(-0.0), "0"},
+      {"1e400", JsonValue(HUGE_VAL), "null"},
+      {"2.5", JsonValue(2.5), "2.5"},
+      {"12345678901234567", JsonValue(12345678901234567.0), "12345678901234568"},
+      {"\"\\ud800x\"", JsonValue("\xEF\xBF\xBDx"), "\"\xEF\xBF\xBDx\""},
+      {"\"<\\u00e9\\b\\u0001\\/\"", JsonValue("<\xC3\xA9\b\x01/"), "\"<\xC3\xA9\\b\\u0001/\""},
+      {"\"\xFF\xC3\"", JsonValue("\xFF\xC3"), "\"\xFF\xC3\""},
+      {"{\"a\":[true,null]}", JsonValue(JsonValue::Object{{"a", JsonValue::Array{true, nullptr}}}),
+       "{\"a\":[true,null]}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto parsed = ParseJson(c.text);
+    ASSERT_TRUE(std::holds_alternative<JsonValue>(parsed))
+        << std::get<JsonParseError>(parsed).ToString();
+    const JsonValue& v = std::get<JsonValue>(parsed);
+    EXPECT_EQ(v, c.value);
+    EXPECT_EQ(std::signbit(v.AsNumber()), std::signbit(c.value.AsNumber()));
+    EXPECT_EQ(v.Dump(), c.dumped);
+  }
 }

@@ -53,17 +53,18 @@ TEST(PreferenceStoreTest, FilesWrittenByHandAreRead) {
   ASSERT_TRUE(
       files.WriteAtomic("prefs.json",
                         " {\"world_index\": 3, \"half\": 2.5, \"big\": 1e12, \"flag\": true,"
-                        " \"world_index\": 4, \"WorldJSON\": \"\\u00e9\"}\n"));
+                        " \"world_index\": 4, \"WorldJSON\": \"\\u00e9\", \"tiny\": 1e-400}\n"));
   PreferenceStore prefs(files);
   EXPECT_EQ(prefs.GetInt("world_index"), 4);  // the later of two equal keys wins
   EXPECT_EQ(prefs.GetInt("half", -1), -1);
   EXPECT_EQ(prefs.GetInt("big", -1), -1);
   EXPECT_EQ(prefs.GetString("WorldJSON"), "é");
+  EXPECT_EQ(prefs.GetInt("tiny", -1), 0);  // too small to represent: zero
   ASSERT_TRUE(prefs.Save());
   // Values of other kinds are kept as they were, each key once.
   EXPECT_EQ(*files.ReadText("prefs.json"),
             "{\"world_index\":4,\"half\":2.5,\"big\":1000000000000,\"flag\":true,"
-            "\"WorldJSON\":\"é\"}");
+            "\"WorldJSON\":\"é\",\"tiny\":0}");
 }
 
 TEST(PreferenceStoreTest, BrokenFileIsKeptAsideAndTheStoreStartsEmpty) {

@@ -5,15 +5,24 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
-#include "world/JsonRecord.h"
+#include "platform/core/JsonRecord.h"
 
-// Streams the save files' exact text form into one string: no whitespace,
-// every member in order, null written as null, pure ASCII output.
+namespace engine {
+
+// Streams JSON into one string: no whitespace of its own, every member in
+// order, null written as null. The save files' exact text form is its
+// default; the document model's text keeps strings in UTF-8.
 class JsonWriter {
  public:
-  explicit JsonWriter(std::size_t reserve = 0) { out_.reserve(reserve); }
+  enum class Strings {
+    kAscii,  // pure ASCII: '<', DEL and everything above as \u escapes (the save files)
+    kUtf8,   // characters above DEL as they are, bytes unchanged
+  };
+
+  explicit JsonWriter(std::size_t reserve = 0, Strings strings = Strings::kAscii);
 
   void Null() { out_.append("null", 4); }
   void Bool(bool value) {
@@ -26,12 +35,17 @@ class JsonWriter {
   // Seven significant digits when they read back to the same float, else nine;
   // NaN and the infinities as null.
   void Float(float value);
-  // `text` is UTF-8; bytes that are not valid UTF-8 are written as U+FFFD.
+  // The document model's numbers: whole numbers below 1e15 in plain decimal,
+  // others in the shortest text that reads back the same; not finite as null.
+  void Number(double value);
+  // `text` is UTF-8. Quote, backslash and control characters are escaped; in
+  // ASCII form bytes that are not valid UTF-8 are written as U+FFFD.
   void String(std::string_view text);
   // `"key":`, preceded by a comma unless it is the first member. Member names
   // are plain ASCII and are written as they are.
   void Key(std::string_view key, bool first);
   void Raw(char c) { out_.push_back(c); }
+  void Raw(std::string_view text) { out_.append(text); }
 
   const std::string& text() const { return out_; }
   std::string Take() { return std::move(out_); }
@@ -41,6 +55,7 @@ class JsonWriter {
 
  private:
   std::string out_;
+  Strings strings_;
 };
 
 template <class T>
@@ -67,6 +82,8 @@ void WriteJson(JsonWriter& writer, const T& value) {
       WriteJson(writer, element);
     }
     writer.Raw(']');
+  } else if constexpr (IsJsonVariant<T>::value) {
+    std::visit([&](const auto& alternative) { WriteJson(writer, alternative); }, value);
   } else if constexpr (JsonRecord<T>) {
     writer.Raw('{');
     bool first = true;
@@ -81,3 +98,5 @@ void WriteJson(JsonWriter& writer, const T& value) {
     static_assert(kUnsupportedJsonMember<T>, "no text form for this member type");
   }
 }
+
+}  // namespace engine

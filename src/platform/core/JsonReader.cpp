@@ -1,4 +1,4 @@
-#include "world/JsonReader.h"
+#include "platform/core/JsonReader.h"
 
 #include <array>
 #include <charconv>
@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+
+#include "platform/core/Utf8.h"
+
+namespace engine {
 
 namespace {
 
@@ -36,24 +40,6 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
 }
 
 // Rough decimal exponent of a number token ("0.0012" -> -3, "12e5" -> 6),
@@ -96,6 +82,57 @@ long DecimalMagnitude(std::string_view token) {
   return magnitude;
 }
 
+enum class Whole { kFits, kFraction, kOutOfRange };
+
+// The value of a number token with a fraction or an exponent, when it is a
+// whole number in int range: decided on the decimal digits, so "2147483647.0"
+// fits and "2147483647.0000001" is a fraction however doubles would round it.
+Whole WholeValue(std::string_view token, int& out) {
+  constexpr long kCap = 1000000;
+  std::size_t i = 0;
+  const bool negative = token.starts_with('-');
+  if (negative) ++i;
+  std::string digits;  // significant digits, without leading zeros
+  long exponent = 0;   // value = digits * 10^exponent
+  for (; i < token.size() && IsDigit(token[i]); ++i) {
+    if (!digits.empty() || token[i] != '0') digits.push_back(token[i]);
+  }
+  if (i < token.size() && token[i] == '.') {
+    for (++i; i < token.size() && IsDigit(token[i]); ++i) {
+      if (!digits.empty() || token[i] != '0') digits.push_back(token[i]);
+      if (exponent > -kCap) --exponent;
+    }
+  }
+  if (i < token.size()) {  // exponent
+    ++i;
+    bool negative_exponent = false;
+    if (token[i] == '+' || token[i] == '-') negative_exponent = token[i++] == '-';
+    long written = 0;
+    for (; i < token.size(); ++i) {
+      if (written < kCap) written = written * 10 + (token[i] - '0');
+    }
+    exponent += negative_exponent ? -written : written;
+  }
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  if (digits.empty()) {
+    out = 0;
+    return Whole::kFits;
+  }
+  if (exponent < 0) return Whole::kFraction;
+  if (static_cast<long>(digits.size()) + exponent > 10) return Whole::kOutOfRange;
+  std::int64_t magnitude = 0;
+  for (char digit : digits) magnitude = magnitude * 10 + (digit - '0');
+  for (long k = 0; k < exponent; ++k) magnitude *= 10;
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    return Whole::kOutOfRange;
+  out = static_cast<int>(value);
+  return Whole::kFits;
+}
+
 std::string Describe(const char* p, const char* end) {
   if (p >= end) return "the end of the text";
   const unsigned char c = static_cast<unsigned char>(*p);
@@ -126,7 +163,7 @@ std::string Describe(const char* p, const char* end) {
 
 }  // namespace
 
-std::string FormatError::ToString() const {
+std::string JsonParseError::ToString() const {
   std::string text = Join({"line ", std::to_string(line), ", column ", std::to_string(column)});
   if (!path.empty()) text += ", at " + path;
   text += ": ";
@@ -146,8 +183,12 @@ void JsonReadFailure::PrependIndex(std::size_t index) {
   path = joined + path;
 }
 
-JsonReader::JsonReader(std::string_view text)
-    : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()) {
+JsonReader::JsonReader(std::string_view text, Options options)
+    : begin_(text.data()),
+      p_(text.data()),
+      end_(text.data() + text.size()),
+      key_start_(text.data()),
+      options_(options) {
   if (text.size() >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
 }
 
@@ -163,8 +204,8 @@ void JsonReader::FailExpected(const char* what) const {
   Fail(Join({"expected ", what, ", found ", Describe(p_, end_)}));
 }
 
-FormatError JsonReader::MakeError(const JsonReadFailure& failure) const {
-  FormatError error;
+JsonParseError JsonReader::MakeError(const JsonReadFailure& failure) const {
+  JsonParseError error;
   error.message = failure.message;
   error.path = failure.path;
   error.offset = failure.offset;
@@ -237,11 +278,21 @@ int JsonReader::ReadInt() {
   const char* start = p_;
   bool integral = false;
   const std::string_view token = ScanNumber(integral);
-  if (!integral) FailAt(start, Join({"expected a whole number, found ", token}));
   int value = 0;
-  const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (result.ec != std::errc()) FailAt(start, Join({"whole number out of range: ", token}));
-  return value;
+  if (integral) {
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (result.ec != std::errc()) FailAt(start, Join({"whole number out of range: ", token}));
+    return value;
+  }
+  switch (WholeValue(token, value)) {
+    case Whole::kFits:
+      return value;
+    case Whole::kFraction:
+      FailAt(start, Join({"expected a whole number, found ", token}));
+    case Whole::kOutOfRange:
+      break;
+  }
+  FailAt(start, Join({"whole number out of range: ", token}));
 }
 
 float JsonReader::ReadFloat() {
@@ -263,6 +314,26 @@ float JsonReader::ReadFloat() {
   return value;
 }
 
+double JsonReader::ReadDouble() {
+  const char c = Peek();
+  if (c != '-' && !IsDigit(c)) FailExpected("a number");
+  const char* start = p_;
+  bool integral = false;
+  const std::string_view token = ScanNumber(integral);
+  double value = 0;
+  const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    const bool negative = token.front() == '-';
+    if (DecimalMagnitude(token) >= 0)
+      value = negative ? -HUGE_VAL : HUGE_VAL;
+    else
+      value = negative ? -0.0 : 0.0;
+  } else if (result.ec != std::errc() || result.ptr != token.data() + token.size()) {
+    FailAt(start, Join({"malformed number: ", token}));
+  }
+  return value;
+}
+
 void JsonReader::ReadString(std::string& out) {
   if (Peek() != '"') FailExpected("a string");
   ++p_;
@@ -270,18 +341,18 @@ void JsonReader::ReadString(std::string& out) {
   DecodeString(out);
 }
 
-std::string_view JsonReader::ReadKey() {
+std::string_view JsonReader::ReadKey(std::string& buffer) {
   // At the opening quote. Member names are nearly always plain ASCII: hand out
-  // a view into the text then, and decode into key_buffer_ otherwise.
+  // a view into the text then, and decode into `buffer` otherwise.
   const char* start = ++p_;
   while (p_ != end_ && kStringByte[static_cast<unsigned char>(*p_)]) ++p_;
   if (p_ != end_ && *p_ == '"') {
     ++p_;
     return std::string_view(start, static_cast<std::size_t>(p_ - 1 - start));
   }
-  key_buffer_.assign(start, p_);
-  DecodeString(key_buffer_);
-  return key_buffer_;
+  buffer.assign(start, p_);
+  DecodeString(buffer);
+  return buffer;
 }
 
 void JsonReader::DecodeString(std::string& out) {
@@ -354,43 +425,55 @@ void JsonReader::DecodeEscape(std::string& out) {
     return unit;
   };
   std::uint32_t cp = read_unit(start);
-  if (cp >= 0xDC00 && cp <= 0xDFFF) FailAt(start, "lone low surrogate in \\u escape");
-  if (cp >= 0xD800 && cp <= 0xDBFF) {
+  if (cp >= 0xDC00 && cp <= 0xDFFF) {
+    cp = kReplacementCharacter;  // a low surrogate with no high one before it
+  } else if (cp >= 0xD800 && cp <= 0xDBFF) {
+    // A high surrogate pairs with a low one right after it; alone, it stands
+    // for U+FFFD and whatever follows is read on its own.
     const char* second = p_;
-    if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
-      FailAt(start, "high surrogate in \\u escape not followed by a low surrogate");
-    p_ += 2;
-    const std::uint32_t low = read_unit(second);
-    if (low < 0xDC00 || low > 0xDFFF)
-      FailAt(start, "high surrogate in \\u escape not followed by a low surrogate");
-    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    std::uint32_t low = 0;
+    if (end_ - p_ >= 2 && p_[0] == '\\' && p_[1] == 'u') {
+      p_ += 2;
+      low = read_unit(second);
+    }
+    if (low >= 0xDC00 && low <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    } else {
+      p_ = second;
+      cp = kReplacementCharacter;
+    }
   }
   AppendUtf8(out, cp);
 }
 
 void JsonReader::CopyUtf8(std::string& out) {
-  const auto* s = reinterpret_cast<const unsigned char*>(p_);
-  const unsigned char lead = *s;
-  int length = 0;
   std::uint32_t cp = 0;
-  std::uint32_t min = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F, min = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F, min = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07, min = 0x10000;
-  } else {
-    Fail("invalid UTF-8 in string");
+  int length = DecodeUtf8(reinterpret_cast<const unsigned char*>(p_),
+                          reinterpret_cast<const unsigned char*>(end_), cp);
+  if (length == 0) {
+    if (!options_.keepInvalidUtf8) Fail("invalid UTF-8 in string");
+    length = 1;
   }
-  if (end_ - p_ < length) Fail("invalid UTF-8 in string");
-  for (int i = 1; i < length; ++i) {
-    if ((s[i] & 0xC0) != 0x80) Fail("invalid UTF-8 in string");
-    cp = (cp << 6) | (s[i] & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) Fail("invalid UTF-8 in string");
   out.append(p_, static_cast<std::size_t>(length));
   p_ += length;
+}
+
+bool JsonReader::PeekStringMember(std::string_view key, std::string& value, std::size_t& at) {
+  const char* const mark = p_;
+  bool found = false;
+  if (Peek() == '{') {
+    ReadObject([&](std::string_view name) {
+      if (name == key && Peek() == '"') {
+        at = offset();
+        ReadString(value);
+        found = true;
+      } else {
+        SkipValue();
+      }
+    });
+  }
+  p_ = mark;
+  return found;
 }
 
 void JsonReader::SkipValue(int depth) {
@@ -399,48 +482,13 @@ void JsonReader::SkipValue(int depth) {
   const char c = Peek();
   switch (c) {
     case '{':
-      ++p_;
-      if (Peek() == '}') {
-        ++p_;
-        return;
-      }
-      for (;;) {
-        if (Peek() != '"') FailExpected("a member name");
-        ++p_;
-        skip_buffer_.clear();
-        DecodeString(skip_buffer_);
-        Expect(':', "':' after the member name");
-        SkipValue(depth + 1);
-        const char next = Peek();
-        if (next == ',') {
-          ++p_;
-          continue;
-        }
-        if (next == '}') {
-          ++p_;
-          return;
-        }
-        FailExpected("',' or '}'");
-      }
+      // Names inside go to skip_buffer_: the key of the member being skipped
+      // stays valid.
+      ReadMembers(skip_buffer_, [&](std::string_view) { SkipValue(depth + 1); });
+      return;
     case '[':
-      ++p_;
-      if (Peek() == ']') {
-        ++p_;
-        return;
-      }
-      for (;;) {
-        SkipValue(depth + 1);
-        const char next = Peek();
-        if (next == ',') {
-          ++p_;
-          continue;
-        }
-        if (next == ']') {
-          ++p_;
-          return;
-        }
-        FailExpected("',' or ']'");
-      }
+      ReadArray([&](std::size_t) { SkipValue(depth + 1); });
+      return;
     case '"':
       ++p_;
       skip_buffer_.clear();
@@ -465,5 +513,7 @@ void JsonReader::SkipValue(int depth) {
 
 void JsonReader::ExpectEnd() {
   SkipWhitespace();
-  if (p_ != end_) Fail("unexpected text after the end of the record");
+  if (p_ != end_) Fail("unexpected text after the end of the JSON value");
 }
+
+}  // namespace engine
