@@ -215,8 +215,6 @@ void BlockManager::DropItem() {
     drops->dropItem(block, entity()->position());
 }
 
-BRUMORA_COMPONENT(BlockManager)
-
 std::optional<std::string> BlockManager::AuthoredBlockName(const engine::EntityTemplate& tmpl) {
   bool found = false;
   // An instance node's entries patch the template it builds on: look there after.

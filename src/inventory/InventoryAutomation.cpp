@@ -1,5 +1,5 @@
-// Scripted play of the inventory: the `give` command and the dump's hand,
-// slots, dropped items and open windows.
+#include "inventory/InventoryAutomation.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
@@ -14,7 +14,6 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
-#include "platform/app/Automation.h"
 #include "platform/core/Entity.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Scene.h"
@@ -36,22 +35,6 @@ const Item* FindItem(const std::string& name) {
 
 JsonValue ItemName(const Item* item) {
   return item ? JsonValue(item->name) : JsonValue();
-}
-
-std::string Give(const std::vector<std::string>& args) {
-  if (args.size() != 2) return "give needs an item name and an amount: give ITEM AMOUNT";
-  int amount = 0;
-  const std::string& text = args[1];
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (ec != std::errc() || end != text.data() + text.size())
-    return "the amount '" + text + "' is not a whole number";
-  engine::Scene* scene = engine::Scene::Active();
-  NewInventoryManager* inventory = scene ? InventoryOf(*scene) : nullptr;
-  if (!inventory) return "there is no inventory in this scene";
-  const Item* item = FindItem(args[0]);
-  if (!item) return "no item named '" + args[0] + "' in the catalogue";
-  inventory->addItemToInventory(item, amount);
-  return "";
 }
 
 JsonValue Hand(const NewInventoryManager& inventory) {
@@ -98,7 +81,27 @@ JsonValue Dropped(const DroppedItemsManager& manager) {
   return dropped;
 }
 
-void DumpInventory(const engine::Scene& scene, JsonValue& dump) {
+}  // namespace
+
+namespace InventoryAutomation {
+
+std::string Give(const std::vector<std::string>& args) {
+  if (args.size() != 2) return "give needs an item name and an amount: give ITEM AMOUNT";
+  int amount = 0;
+  const std::string& text = args[1];
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (ec != std::errc() || end != text.data() + text.size())
+    return "the amount '" + text + "' is not a whole number";
+  engine::Scene* scene = engine::Scene::Active();
+  NewInventoryManager* inventory = scene ? InventoryOf(*scene) : nullptr;
+  if (!inventory) return "there is no inventory in this scene";
+  const Item* item = FindItem(args[0]);
+  if (!item) return "no item named '" + args[0] + "' in the catalogue";
+  inventory->addItemToInventory(item, amount);
+  return "";
+}
+
+void Dump(const engine::Scene& scene, JsonValue& dump) {
   if (NewInventoryManager* inventory = InventoryOf(scene)) {
     dump.Set("hand", Hand(*inventory));
     dump.Set("slots", Slots(*inventory));
@@ -111,10 +114,4 @@ void DumpInventory(const engine::Scene& scene, JsonValue& dump) {
   if (manager && manager->scene() == &scene) dump.Set("dropped", Dropped(*manager));
 }
 
-[[maybe_unused]] const bool registered = [] {
-  engine::Automation::RegisterCommand("give", Give);
-  engine::Automation::RegisterDumpSection("inventory", DumpInventory);
-  return true;
-}();
-
-}  // namespace
+}  // namespace InventoryAutomation

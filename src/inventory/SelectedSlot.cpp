@@ -3,12 +3,9 @@
 #include "blocks/BuildManager.h"
 #include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(SelectedSlot)
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "data/GUITouchingManager.h"
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "player/SleepScript.h"
@@ -24,5 +23,3 @@ void GoSleep::OnMouseUp() {
   const GUITouchingManager* touch = GUITouchingManager::touchManager.get();
   if (distance < kReach && !(touch && touch->IsPointerOverUIObject())) sleeper->Sleep(bed);
 }
-
-BRUMORA_COMPONENT(GoSleep)

@@ -8,7 +8,6 @@
 #include "data/Block.h"
 #include "data/PlayerManager.h"
 #include "inventory/NewInventoryManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
@@ -170,5 +169,3 @@ void PlayerMovement::SetRunBools(bool left, bool right) {
   SetRunBool("RunLeft", left);
   SetRunBool("RunRight", right);
 }
-
-BRUMORA_COMPONENT(PlayerMovement)

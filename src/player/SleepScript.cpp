@@ -1,7 +1,6 @@
 #include "player/SleepScript.h"
 
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
@@ -54,5 +53,3 @@ void SleepScript::Update() {
     health->SetSpawnPoint({p.x, p.y});
   }
 }
-
-BRUMORA_COMPONENT(SleepScript)

@@ -1,7 +1,6 @@
 #include "simulation/DayCycle.h"
 
 #include "world/WorldSession.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 
@@ -46,5 +45,3 @@ void DayCycle::setDay() {
   WorldTime = 0;
   WriteWorld();
 }
-
-BRUMORA_COMPONENT(DayCycle)

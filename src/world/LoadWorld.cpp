@@ -17,7 +17,6 @@
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
 #include "world/WorldSession.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -26,8 +25,6 @@
 #include "platform/ui/CanvasScaler.h"
 #include "player/PlayerRecords.h"
 #include "camera/ZoomCheckbox.h"
-
-BRUMORA_COMPONENT(LoadWorld)
 
 namespace {
 

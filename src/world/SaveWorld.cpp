@@ -14,15 +14,12 @@
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldSession.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 #include "player/PlayerRecords.h"
 #include "camera/ZoomCheckbox.h"
-
-BRUMORA_COMPONENT(SaveWorld)
 
 void SaveWorld::OnApplicationPause(bool) {
   Save();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
@@ -94,7 +93,5 @@ void MeshRenderer::Draw(const RenderView& view) {
   }
   view.device->DrawMesh(tex, vertices, mesh_.triangles);
 }
-
-BRUMORA_COMPONENT(MeshRenderer)
 
 }  // namespace engine

@@ -138,11 +138,4 @@ std::unique_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
   return sprite;
 }
 
-namespace {
-[[maybe_unused]] const bool sprites_registered = [] {
-  Resources::RegisterLoader<Sprite>("sprite", &Sprite::Load);
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine
