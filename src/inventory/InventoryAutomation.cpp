@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "blocks/BuildManager.h"
 #include "data/Catalogue.h"
 #include "data/GameDatabase.h"
 #include "data/Item.h"
-#include "data/PlayerManager.h"
 #include "inventory/DroppedItem.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
+#include "inventory/PlayerHand.h"
 #include "inventory/SlotDropManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/JsonValue.h"
@@ -39,16 +38,15 @@ JsonValue ItemName(const Item* item) {
 
 JsonValue Hand(const NewInventoryManager& inventory) {
   JsonValue hand = JsonValue::MakeObject();
-  engine::Entity* player = PlayerManager::player.get();
-  BuildManager* build = player ? player->GetComponent<BuildManager>() : nullptr;
-  ItemManager* selected = build ? build->selectedSlot.get() : nullptr;
+  const PlayerHand* playerHand = PlayerHand::Of();
+  ItemManager* selected = playerHand ? playerHand->selectedSlot.get() : nullptr;
   JsonValue index;
   for (size_t i = 0; i < inventory.slots.size(); ++i) {
     SlotDropManager* slot = inventory.slots[i].get();
     if (selected && slot && slot->slotItemManager.get() == selected) index = int(i);
   }
   hand.Set("slot", index);
-  hand.Set("item", ItemName(build ? build->selectedItem : nullptr));
+  hand.Set("item", ItemName(playerHand ? playerHand->selectedItem : nullptr));
   hand.Set("amount", selected ? selected->amount : 0);
   return hand;
 }

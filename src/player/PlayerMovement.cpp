@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "blocks/BlockManager.h"
 #include "data/Block.h"
+#include "data/BlockIdentity.h"
 #include "data/PlayerManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "platform/core/Entity.h"
@@ -128,7 +128,7 @@ bool PlayerMovement::PassSideObstacle(engine::Collider2D* hit) {
     entity()->SetPosition(p);
     return true;
   }
-  const BlockManager* block = e->GetComponent<BlockManager>();
+  const BlockIdentity* block = e->GetComponent<BlockIdentity>();
   return block && block->block && block->block->name == "Bed";
 }
 

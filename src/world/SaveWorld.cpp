@@ -11,6 +11,8 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "world/DayCycleRecords.h"
+#include "world/PlayerRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldSession.h"
@@ -18,7 +20,6 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
-#include "player/PlayerRecords.h"
 #include "camera/ZoomCheckbox.h"
 
 void SaveWorld::OnApplicationPause(bool) {
@@ -104,7 +105,8 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       S.GUI_Scale = scaler->matchWidthOrHeight;
   if (zoom_checkbox)
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
-  PlayerRecords::Save(P, S, control_dropdown.get());
+  PlayerRecords::Save(*entity()->scene(), P, S, control_dropdown.get());
+  DayCycleRecords::Save(S);
 
   auto& blocks = w.blocks.emplace();
   auto& chests = w.chests.emplace();
