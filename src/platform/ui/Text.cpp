@@ -5,7 +5,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TextCache.h"
+#include "platform/render/TextCache.h"
 
 namespace engine {
 
