@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "GameModules.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
 #include "data/Block.h"
 #include "data/Catalogue.h"
 #include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
+#include "platform/app/EngineModules.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -31,6 +33,8 @@ struct World {
   const Block* dirt = nullptr;
 
   World() {
+    engine::RegisterEngineModules();
+    RegisterGameModules();
     engine::Log::SetEchoToStderr(false);
     engine::Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
     scene = std::make_unique<engine::Scene>("Brumora");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/EngineModules.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
@@ -90,9 +91,9 @@ double MedianFrame(Scene& scene, int frames) {
 
 }  // namespace
 
-BRUMORA_COMPONENT(IdleBlock)
-
 int main() {
+  RegisterEngineModules();
+  BRUMORA_REGISTER_COMPONENT(IdleBlock);
   Log::SetEchoToStderr(false);
   Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
   std::string error;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/EngineModules.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -89,6 +90,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterEngineModules();
   Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

@@ -10,9 +10,11 @@
 #include <fstream>
 #include <memory>
 
+#include "GameModules.h"
 #include "world/LoadWorld.h"
 #include "world/SaveWorld.h"
 #include "world/WorldFormat.h"
+#include "platform/app/EngineModules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -38,6 +40,8 @@ struct Setup {
   std::unique_ptr<engine::PreferenceStore> prefs;
 
   Setup() {
+    engine::RegisterEngineModules();
+    RegisterGameModules();
     engine::Log::SetEchoToStderr(false);
     std::string pattern =
         (std::filesystem::temp_directory_path() / "brumora-bench-XXXXXX").string();

@@ -1,10 +1,14 @@
 #include <cstring>
 #include <iostream>
 
-#include "world/WorldFormat.h"
+#include "GameModules.h"
 #include "platform/app/App.h"
+#include "platform/app/EngineModules.h"
+#include "world/WorldFormat.h"
 
 int main(int argc, char** argv) {
+  engine::RegisterEngineModules();
+  RegisterGameModules();
   // The file checks read a world or world list and print its exact text form.
   if (argc >= 2 && (std::strcmp(argv[1], "--check-world") == 0 ||
                     std::strcmp(argv[1], "--check-world-list") == 0)) {

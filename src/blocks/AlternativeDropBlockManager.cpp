@@ -2,7 +2,6 @@
 
 #include "data/Item.h"
 #include "inventory/DroppedItemsManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 
@@ -16,5 +15,3 @@ void AlternativeDropBlockManager::DropItem() {
   if (DroppedItemsManager* drops = DroppedItemsManager::manager.get())
     drops->dropItem(alternativeDrop, entity()->position());
 }
-
-BRUMORA_COMPONENT(AlternativeDropBlockManager)

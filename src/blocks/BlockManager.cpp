@@ -13,7 +13,6 @@
 #include "data/Tool.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Resources.h"
@@ -213,23 +212,4 @@ void BlockManager::DropItem() {
   }
   if (DroppedItemsManager* drops = DroppedItemsManager::manager.get())
     drops->dropItem(block, entity()->position());
-}
-
-BRUMORA_COMPONENT(BlockManager)
-
-std::optional<std::string> BlockManager::AuthoredBlockName(const engine::EntityTemplate& tmpl) {
-  bool found = false;
-  // An instance node's entries patch the template it builds on: look there after.
-  for (const engine::TemplateNode* node = &tmpl.root(); node;
-       node = node->base ? &node->base->root() : nullptr) {
-    for (const auto& data : node->components) {
-      if (!data.type) continue;
-      std::unique_ptr<engine::Component> probe = data.type->Create();
-      if (!dynamic_cast<BlockManager*>(probe.get())) continue;
-      found = true;
-      const engine::JsonValue* name = data.fields.Find("block");
-      if (name && name->IsString()) return name->AsString();
-    }
-  }
-  return found ? std::optional<std::string>(std::string()) : std::nullopt;
 }

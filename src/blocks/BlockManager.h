@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BlockIdentity.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -16,13 +17,13 @@ class Sprite;
 class Entity;
 }  // namespace engine
 
-// On every block entity: what the block is, and breaking it by press-and-hold.
-// Only the block under the finger does any work per frame.
-class BlockManager : public engine::Component {
+// On every block entity: what the block is (its `block`, declared in
+// BlockIdentity), and breaking it by press-and-hold. Only the block under the
+// finger does any work per frame.
+class BlockManager : public BlockIdentity {
  public:
   static constexpr float kReach = 2;
 
-  const Block* block = nullptr;
   float hardness = 0;
   float currentHardness = 0;
   bool showDestroyTexture = true;
@@ -51,10 +52,6 @@ class BlockManager : public engine::Component {
   // The crack picture for the remaining share f of the hardness: 0 to 9, or
   // -1 while the overlay keeps its own picture.
   static int CrackStage(float f);
-  // The block a template's block component is set to, read from its data without
-  // building it: nullopt when the template has no block component, "" when
-  // that component names no block.
-  static std::optional<std::string> AuthoredBlockName(const engine::EntityTemplate& tmpl);
   // How fast the hand breaks this block now.
   float BreakingRate() const;
 

@@ -1,19 +1,15 @@
-// Scripted play of the blocks: the dump's "blocks", how many of each block
-// stand in the world.
+#include "blocks/BlocksAutomation.h"
 
 #include <map>
 #include <string>
 
 #include "blocks/BlockManager.h"
 #include "data/Block.h"
-#include "platform/app/Automation.h"
 #include "platform/core/Entity.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Scene.h"
 
-namespace {
-
-void DumpBlocks(const engine::Scene& scene, engine::JsonValue& dump) {
+void BlocksAutomation::Dump(const engine::Scene& scene, engine::JsonValue& dump) {
   engine::Entity* container = scene.Find("Blocks");
   if (!container) return;
   std::map<std::string, int> counts;
@@ -26,10 +22,3 @@ void DumpBlocks(const engine::Scene& scene, engine::JsonValue& dump) {
   for (const auto& [name, count] : counts) blocks.Set(name, count);
   dump.Set("blocks", std::move(blocks));
 }
-
-[[maybe_unused]] const bool registered = [] {
-  engine::Automation::RegisterDumpSection("blocks", DumpBlocks);
-  return true;
-}();
-
-}  // namespace

@@ -14,7 +14,6 @@
 #include "data/Tool.h"
 #include "inventory/ItemManager.h"
 #include "mobs/MobManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -27,8 +26,6 @@
 #include "platform/ui/EventSystem.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
-
-BRUMORA_COMPONENT(BuildManager)
 
 void BuildManager::Fields(engine::FieldVisitor& v) {
   v("selectedSlot", selectedSlot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/PlayerHand.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -10,16 +11,15 @@ class ItemManager;
 
 // On the player entity: the hand, and what a new touch in the world does with
 // it - eat, hit a mob, scoop a liquid source or place a block in the tapped
-// cell. selectedSlot is the selected hot-bar slot's item entity (set by
-// SelectedSlot); selectedItem follows it at the start of every frame.
-class BuildManager : public engine::Component {
+// cell. selectedSlot (declared in PlayerHand) is the selected hot-bar slot's
+// item entity, set by SelectedSlot; selectedItem follows it at the start of
+// every frame.
+class BuildManager : public PlayerHand {
  public:
   static constexpr float kReach = 2;
   static constexpr float kFloor = -20;
   static constexpr float kAttackCoolDown = 0.5f;
 
-  engine::Ref<ItemManager> selectedSlot;
-  const Item* selectedItem = nullptr;
   int mob_layerMask = 0;
   engine::Ref<engine::Entity> world;
   bool canAttack = true;

@@ -1,6 +1,5 @@
 #include "blocks/LavaManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 
@@ -9,5 +8,3 @@ void LavaManager::Fields(engine::FieldVisitor& v) {
   v("DroppedItem", DroppedItem);
   v("Cobblestone", Cobblestone);
 }
-
-BRUMORA_COMPONENT(LavaManager)

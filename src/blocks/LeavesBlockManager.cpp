@@ -2,7 +2,6 @@
 
 #include "data/Item.h"
 #include "inventory/DroppedItemsManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Random.h"
@@ -22,5 +21,3 @@ void LeavesBlockManager::DropItem() {
   if (DropsSapling(r) && sapling) drops->dropItem(sapling, at);
   if (DropsApple(r) && apple) drops->dropItem(apple, at);
 }
-
-BRUMORA_COMPONENT(LeavesBlockManager)

@@ -5,7 +5,6 @@
 #include "data/Block.h"
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -25,5 +24,3 @@ void Placement_Bed::placeBlock(BuildManager* buildManager) {
   }
   Finish();
 }
-
-BRUMORA_COMPONENT(Placement_Bed)

@@ -7,7 +7,6 @@
 #include "data/Block.h"
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -23,5 +22,3 @@ void Placement_Lava::placeBlock(BuildManager* buildManager) {
   PourSource<LavaManager>(*this, Lava, "Lava", empty_Bucket, buildManager);
   Finish();
 }
-
-BRUMORA_COMPONENT(Placement_Lava)

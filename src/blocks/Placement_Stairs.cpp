@@ -6,7 +6,6 @@
 #include "data/Item.h"
 #include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -34,5 +33,3 @@ void Placement_Stairs::placeBlock(BuildManager* buildManager) {
   if (CreateBlock(chosen)) TakeItem(buildManager);
   Finish();
 }
-
-BRUMORA_COMPONENT(Placement_Stairs)

@@ -5,7 +5,6 @@
 #include "data/Block.h"
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -31,5 +30,3 @@ void Placement_Torch::placeBlock(BuildManager* buildManager) {
   if (chosen && CreateBlock(chosen)) TakeItem(buildManager);
   Finish();
 }
-
-BRUMORA_COMPONENT(Placement_Torch)

@@ -1,6 +1,5 @@
 #include "blocks/WaterManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 
@@ -8,5 +7,3 @@ void WaterManager::Fields(engine::FieldVisitor& v) {
   LiquidManager::Fields(v);
   v("Cobblestone", Cobblestone);
 }
-
-BRUMORA_COMPONENT(WaterManager)

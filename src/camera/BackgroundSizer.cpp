@@ -1,14 +1,11 @@
 #include "camera/BackgroundSizer.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-
-BRUMORA_COMPONENT(BackgroundSizer)
 
 void BackgroundSizer::Fields(engine::FieldVisitor& v) {
   v("sr", sr);

@@ -1,18 +1,8 @@
 #include "camera/Manager.h"
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Camera.h"
-
-BRUMORA_COMPONENT(Manager)
-BRUMORA_BUTTON_OPERATION(Manager, ZoomIn)
-BRUMORA_BUTTON_OPERATION(Manager, ZoomOut)
-BRUMORA_BUTTON_OPERATION(Manager, Up)
-BRUMORA_BUTTON_OPERATION(Manager, Down)
-BRUMORA_BUTTON_OPERATION(Manager, Right)
-BRUMORA_BUTTON_OPERATION(Manager, Left)
 
 void Manager::Fields(engine::FieldVisitor& v) {
   v("maxZoom", maxZoom);

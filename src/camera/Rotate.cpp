@@ -1,11 +1,8 @@
 #include "camera/Rotate.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
-
-BRUMORA_COMPONENT(Rotate)
 
 void Rotate::Fields(engine::FieldVisitor& v) {
   v("angle", angle);

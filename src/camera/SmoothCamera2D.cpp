@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/app/Automation.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderRegistry.h"
-
-BRUMORA_COMPONENT(SmoothCamera2D)
 
 using engine::Vector3;
 
@@ -54,28 +49,3 @@ Vector3 SmoothCamera2D::Smooth(Vector3 current, Vector3 destination, Vector3& ve
   }
   return result;
 }
-
-namespace {
-
-// The game's view for scripts: where the main camera is and how far it is zoomed.
-[[maybe_unused]] const bool camera_dump_registered = [] {
-  engine::Automation::RegisterDumpSection(
-      "camera", [](const engine::Scene& scene, engine::JsonValue& dump) {
-        auto* registry = scene.FindService<engine::RenderRegistry>();
-        if (!registry) return;
-        for (engine::Camera* camera : registry->cameras()) {
-          if (!camera->isActiveAndEnabled() || !camera->entity()->CompareTag("MainCamera"))
-            continue;
-          const Vector3 p = camera->entity()->position();
-          engine::JsonValue out = engine::JsonValue::MakeObject();
-          out.Set("x", engine::JsonValue(p.x));
-          out.Set("y", engine::JsonValue(p.y));
-          out.Set("size", engine::JsonValue(camera->orthographicSize));
-          dump.Set("camera", std::move(out));
-          return;
-        }
-      });
-  return true;
-}();
-
-}  // namespace

@@ -1,14 +1,11 @@
 #include "camera/SnapScript.h"
 
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
-
-BRUMORA_COMPONENT(SnapScript)
 
 void SnapScript::Fields(engine::FieldVisitor& v) {
   v("isSnapped", isSnapped);

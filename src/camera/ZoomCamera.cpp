@@ -1,12 +1,9 @@
 #include "camera/ZoomCamera.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
-
-BRUMORA_COMPONENT(ZoomCamera)
 
 void ZoomCamera::Fields(engine::FieldVisitor& v) {
   v("zoomCameraTexture", zoomCameraTexture);

@@ -1,12 +1,9 @@
 #include "camera/ZoomCheckbox.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Toggle.h"
 #include "camera/ZoomCamera.h"
-
-BRUMORA_COMPONENT(ZoomCheckbox)
 
 void ZoomCheckbox::Fields(engine::FieldVisitor& v) {
   v("zoomCamera", zoomCamera);

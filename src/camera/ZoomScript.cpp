@@ -1,13 +1,7 @@
 #include "camera/ZoomScript.h"
 
-#include "platform/core/ComponentRegistry.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Camera.h"
-
-BRUMORA_COMPONENT(ZoomScript)
-BRUMORA_BUTTON_OPERATION(ZoomScript, ZoomIN)
-BRUMORA_BUTTON_OPERATION(ZoomScript, ZoomOut)
 
 void ZoomScript::Fields(engine::FieldVisitor& v) {
   v("MaxSize", MaxSize);

@@ -1,13 +1,7 @@
 #include "data/Catalogue.h"
 
-#include "data/Block.h"
 #include "data/CatalogueLoader.h"
-#include "data/Food.h"
-#include "data/HarmingFood.h"
-#include "data/HostileMob.h"
-#include "data/Tool.h"
 #include "platform/core/Log.h"
-#include "platform/core/References.h"
 #include "platform/core/Resources.h"
 
 namespace {
@@ -26,30 +20,6 @@ MainState& State() {
   static MainState state;
   return state;
 }
-
-template <class T>
-const T* FindItemOfKind(std::string_view name) {
-  const Catalogue* c = Catalogue::Resolving();
-  return c ? dynamic_cast<const T*>(c->FindItem(name)) : nullptr;
-}
-
-template <class T>
-const T* FindMobOfKind(std::string_view name) {
-  const Catalogue* c = Catalogue::Resolving();
-  return c ? dynamic_cast<const T*>(c->FindMob(name)) : nullptr;
-}
-
-// Templates and scenes name catalogue records: {"block": "Grass"}.
-[[maybe_unused]] const bool references_registered = [] {
-  engine::References::Register<Item>("item", &FindItemOfKind<Item>);
-  engine::References::Register<Block>("block", &FindItemOfKind<Block>);
-  engine::References::Register<Tool>("tool", &FindItemOfKind<Tool>);
-  engine::References::Register<Food>("food", &FindItemOfKind<Food>);
-  engine::References::Register<HarmingFood>("harming food", &FindItemOfKind<HarmingFood>);
-  engine::References::Register<Mob>("mob", &FindMobOfKind<Mob>);
-  engine::References::Register<HostileMob>("hostile mob", &FindMobOfKind<HostileMob>);
-  return true;
-}();
 
 }  // namespace
 

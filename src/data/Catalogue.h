@@ -36,6 +36,19 @@ class Catalogue : public CatalogueLists {
   const Item* FindItem(std::string_view name) const;
   const Mob* FindMob(std::string_view mob_name) const;
 
+  // A record of kind T named in a template or scene ({"block": "Grass"}), from
+  // the Resolving catalogue; null when there is none of that name and kind.
+  template <class T>
+  static const T* ResolveItem(std::string_view name) {
+    const Catalogue* c = Resolving();
+    return c ? dynamic_cast<const T*>(c->FindItem(name)) : nullptr;
+  }
+  template <class T>
+  static const T* ResolveMob(std::string_view mob_name) {
+    const Catalogue* c = Resolving();
+    return c ? dynamic_cast<const T*>(c->FindMob(mob_name)) : nullptr;
+  }
+
   // Takes ownership of a record for the catalogue's life (the loader's).
   template <class T>
   T* Keep(std::unique_ptr<T> record) {

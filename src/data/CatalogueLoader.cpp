@@ -5,7 +5,7 @@
 #include <optional>
 #include <variant>
 
-#include "blocks/BlockManager.h"
+#include "data/BlockIdentity.h"
 #include "data/Block.h"
 #include "data/Catalogue.h"
 #include "data/CatalogueRecord.h"
@@ -270,7 +270,7 @@ class Builder {
     block->blockPrefab = tmpl;
     // A placed block knows what it is through its BlockManager. A block with its
     // own placement rule may instead point at a placement template, which has none.
-    const std::optional<std::string> named = BlockManager::AuthoredBlockName(*tmpl);
+    const std::optional<std::string> named = BlockIdentity::AuthoredBlockName(*tmpl);
     if (!named && !block->specialPlacement)
       return problems_.Fail(label, "its template '" + p.prefab + "' has no BlockManager");
     if (named && *named != block->name)

@@ -1,6 +1,5 @@
 #include "data/GUITouchingManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 
@@ -13,5 +12,3 @@ bool GUITouchingManager::IsPointerOverUIObject() const {
   if (!s) return false;
   return !engine::EventSystem::Of(*s).RaycastAll(engine::Input::mousePosition()).empty();
 }
-
-BRUMORA_COMPONENT(GUITouchingManager)

@@ -1,7 +1,6 @@
 #include "data/GameDatabase.h"
 
 #include "data/Catalogue.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/render/Sprite.h"
 
@@ -66,5 +65,3 @@ const FuelObject* GameDatabase::FindFuelObjectByItem(
     if (fuel && fuel->fuelItem && fuel->fuelItem->name == *item_name) return fuel;
   return nullptr;
 }
-
-BRUMORA_COMPONENT(GameDatabase)

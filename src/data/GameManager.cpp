@@ -1,7 +1,6 @@
 #include "data/GameManager.h"
 
 #include "platform/app/AppSettings.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 void GameManager::Fields(engine::FieldVisitor& v) {
@@ -13,5 +12,3 @@ void GameManager::Start() {
   engine::AppSettings::SetTargetFrameRate(target_framerate);
   engine::AppSettings::SetVSyncCount(vSyncCount);
 }
-
-BRUMORA_COMPONENT(GameManager)

@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 void PlayerManager::Fields(engine::FieldVisitor& v) {
@@ -28,5 +27,3 @@ void PlayerManager::playPickUpSound() {
 void PlayerManager::playSoundEffect(const engine::AudioClip* clip) {
   if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(clip);
 }
-
-BRUMORA_COMPONENT(PlayerManager)

@@ -6,7 +6,6 @@
 #include "data/PlayerManager.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/NewInventoryManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -15,8 +14,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
-
-BRUMORA_COMPONENT(DroppedItem)
 
 namespace {
 constexpr float kContactRadius = 0.5f;

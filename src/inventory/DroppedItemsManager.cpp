@@ -2,15 +2,12 @@
 
 #include "data/Item.h"
 #include "inventory/DroppedItem.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
-
-BRUMORA_COMPONENT(DroppedItemsManager)
 
 namespace {
 constexpr int kDroppedItemLayer = 8;

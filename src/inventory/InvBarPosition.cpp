@@ -1,11 +1,8 @@
 #include "inventory/InvBarPosition.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(InvBarPosition)
 
 void InvBarPosition::Fields(engine::FieldVisitor& v) {
   v("InventoryBar", InventoryBar);

@@ -1,20 +1,18 @@
-// Scripted play of the inventory: the `give` command and the dump's hand,
-// slots, dropped items and open windows.
+#include "inventory/InventoryAutomation.h"
+
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "blocks/BuildManager.h"
 #include "data/Catalogue.h"
 #include "data/GameDatabase.h"
 #include "data/Item.h"
-#include "data/PlayerManager.h"
 #include "inventory/DroppedItem.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
+#include "inventory/PlayerHand.h"
 #include "inventory/SlotDropManager.h"
-#include "platform/app/Automation.h"
 #include "platform/core/Entity.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Scene.h"
@@ -38,34 +36,17 @@ JsonValue ItemName(const Item* item) {
   return item ? JsonValue(item->name) : JsonValue();
 }
 
-std::string Give(const std::vector<std::string>& args) {
-  if (args.size() != 2) return "give needs an item name and an amount: give ITEM AMOUNT";
-  int amount = 0;
-  const std::string& text = args[1];
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (ec != std::errc() || end != text.data() + text.size())
-    return "the amount '" + text + "' is not a whole number";
-  engine::Scene* scene = engine::Scene::Active();
-  NewInventoryManager* inventory = scene ? InventoryOf(*scene) : nullptr;
-  if (!inventory) return "there is no inventory in this scene";
-  const Item* item = FindItem(args[0]);
-  if (!item) return "no item named '" + args[0] + "' in the catalogue";
-  inventory->addItemToInventory(item, amount);
-  return "";
-}
-
 JsonValue Hand(const NewInventoryManager& inventory) {
   JsonValue hand = JsonValue::MakeObject();
-  engine::Entity* player = PlayerManager::player.get();
-  BuildManager* build = player ? player->GetComponent<BuildManager>() : nullptr;
-  ItemManager* selected = build ? build->selectedSlot.get() : nullptr;
+  const PlayerHand* playerHand = PlayerHand::Of();
+  ItemManager* selected = playerHand ? playerHand->selectedSlot.get() : nullptr;
   JsonValue index;
   for (size_t i = 0; i < inventory.slots.size(); ++i) {
     SlotDropManager* slot = inventory.slots[i].get();
     if (selected && slot && slot->slotItemManager.get() == selected) index = int(i);
   }
   hand.Set("slot", index);
-  hand.Set("item", ItemName(build ? build->selectedItem : nullptr));
+  hand.Set("item", ItemName(playerHand ? playerHand->selectedItem : nullptr));
   hand.Set("amount", selected ? selected->amount : 0);
   return hand;
 }
@@ -98,7 +79,27 @@ JsonValue Dropped(const DroppedItemsManager& manager) {
   return dropped;
 }
 
-void DumpInventory(const engine::Scene& scene, JsonValue& dump) {
+}  // namespace
+
+namespace InventoryAutomation {
+
+std::string Give(const std::vector<std::string>& args) {
+  if (args.size() != 2) return "give needs an item name and an amount: give ITEM AMOUNT";
+  int amount = 0;
+  const std::string& text = args[1];
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (ec != std::errc() || end != text.data() + text.size())
+    return "the amount '" + text + "' is not a whole number";
+  engine::Scene* scene = engine::Scene::Active();
+  NewInventoryManager* inventory = scene ? InventoryOf(*scene) : nullptr;
+  if (!inventory) return "there is no inventory in this scene";
+  const Item* item = FindItem(args[0]);
+  if (!item) return "no item named '" + args[0] + "' in the catalogue";
+  inventory->addItemToInventory(item, amount);
+  return "";
+}
+
+void Dump(const engine::Scene& scene, JsonValue& dump) {
   if (NewInventoryManager* inventory = InventoryOf(scene)) {
     dump.Set("hand", Hand(*inventory));
     dump.Set("slots", Slots(*inventory));
@@ -111,10 +112,4 @@ void DumpInventory(const engine::Scene& scene, JsonValue& dump) {
   if (manager && manager->scene() == &scene) dump.Set("dropped", Dropped(*manager));
 }
 
-[[maybe_unused]] const bool registered = [] {
-  engine::Automation::RegisterCommand("give", Give);
-  engine::Automation::RegisterDumpSection("inventory", DumpInventory);
-  return true;
-}();
-
-}  // namespace
+}  // namespace InventoryAutomation

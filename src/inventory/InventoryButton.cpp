@@ -1,12 +1,9 @@
 #include "inventory/InventoryButton.h"
 
 #include "inventory/NewInventoryManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Button.h"
-
-BRUMORA_COMPONENT(InventoryButton)
 
 void InventoryButton::Fields(engine::FieldVisitor& v) {
   v("close", close);

@@ -6,11 +6,8 @@
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SelectedSlot.h"
 #include "inventory/SlotDropManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/input/Input.h"
-
-BRUMORA_COMPONENT(InventoryKeys)
 
 void InventoryKeys::Update() {
   if (engine::Input::GetKeyDown("I")) InventoryButton::Toggle();

@@ -4,15 +4,12 @@
 
 #include "data/Item.h"
 #include "data/Tool.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-BRUMORA_COMPONENT(ItemManager)
 
 void ItemManager::Fields(engine::FieldVisitor& v) {
   v("item", item);

@@ -1,13 +1,10 @@
 #include "inventory/ItemMoving.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(ItemMoving)
 
 void ItemMoving::Start() {
   if (engine::Scene* s = scene()) NewParent = s->Find("DraggedItem");

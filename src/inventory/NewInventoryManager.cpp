@@ -11,7 +11,6 @@
 #include "inventory/ItemManager.h"
 #include "inventory/ItemMoving.h"
 #include "inventory/SlotDropManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -19,8 +18,6 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(NewInventoryManager)
 
 void NewInventoryManager::Fields(engine::FieldVisitor& v) {
   v("closeButton", closeButton);

@@ -1,23 +1,10 @@
 #include "inventory/SelectedSlot.h"
 
-#include "blocks/BuildManager.h"
-#include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
+#include "inventory/PlayerHand.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(SelectedSlot)
-
-namespace {
-
-BuildManager* PlayerBuildManager() {
-  engine::Entity* player = PlayerManager::player.get();
-  return player ? player->GetComponent<BuildManager>() : nullptr;
-}
-
-}  // namespace
 
 void SelectedSlot::Fields(engine::FieldVisitor& v) {
   v("selectedSlotTexture", selectedSlotTexture);
@@ -25,7 +12,7 @@ void SelectedSlot::Fields(engine::FieldVisitor& v) {
 }
 
 void SelectedSlot::Update() {
-  if (defaultSlot && PlayerBuildManager()) {
+  if (defaultSlot && PlayerHand::Of()) {
     Select();
     defaultSlot = false;
   }
@@ -52,7 +39,7 @@ void SelectedSlot::Select() {
       }
     }
   }
-  BuildManager* hand = PlayerBuildManager();
+  PlayerHand* hand = PlayerHand::Of();
   engine::Entity* itemEntity = entity()->GetChild(0);
   if (hand) hand->selectedSlot = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
 }

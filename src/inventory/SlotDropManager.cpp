@@ -2,12 +2,9 @@
 
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/PointerEventData.h"
-
-BRUMORA_COMPONENT(SlotDropManager)
 
 void SlotDropManager::Fields(engine::FieldVisitor& v) {
   v("isBarSlot", isBarSlot);

@@ -3,29 +3,13 @@
 #include "menu/LoadWorldsManager.h"
 #include "world/WorldFiles.h"
 #include "world/WorldNotices.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
-
-BRUMORA_COMPONENT(CreateNewWorld)
-
-namespace {
-// CreateWorld has overloads: the button calls the one that reads the window.
-[[maybe_unused]] const bool create_world_button = [] {
-  engine::ButtonAction::RegisterOperation("CreateNewWorld.CreateWorld", [](engine::Entity& e) {
-    auto* c = e.GetComponent<CreateNewWorld>();
-    if (c) c->CreateWorld();
-    return c != nullptr;
-  });
-  return true;
-}();
-}  // namespace
 
 void CreateNewWorld::Fields(engine::FieldVisitor& v) {
   v("brumoraIcon", brumoraIcon);

@@ -2,11 +2,6 @@
 
 #include "world/GameSettings.h"
 #include "platform/app/OpenUrl.h"
-#include "platform/core/ComponentRegistry.h"
-#include "platform/ui/ButtonAction.h"
-
-BRUMORA_COMPONENT(GooglePlayNavigate)
-BRUMORA_BUTTON_OPERATION(GooglePlayNavigate, ClickButton)
 
 void GooglePlayNavigate::ClickButton() {
 #ifdef __ANDROID__

@@ -1,14 +1,14 @@
 #include "menu/InfoManager.h"
 
 #include "world/GameSettings.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "platform/web/HttpClient.h"
 
-BRUMORA_COMPONENT(InfoManager)
+InfoManager::InfoManager() = default;
+InfoManager::~InfoManager() = default;
 
 void InfoManager::Fields(engine::FieldVisitor& v) {
   v("Url", Url);

@@ -17,6 +17,9 @@ class InfoManager : public engine::Component {
  public:
   std::string Url;
 
+  // Made and destroyed where the web client is a complete type.
+  InfoManager();
+  ~InfoManager() override;
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
   void OnDestroy() override;

@@ -9,7 +9,6 @@
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "menu/WorldItemManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -17,11 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(LoadWorldsManager)
-BRUMORA_BUTTON_OPERATION(LoadWorldsManager, LoadWorlds)
 
 namespace {
 

@@ -2,14 +2,9 @@
 
 #include "menu/SceneLoadingScreen.h"
 #include "world/WorldFiles.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/ButtonAction.h"
-
-BRUMORA_COMPONENT(PlayGame)
-BRUMORA_BUTTON_OPERATION(PlayGame, Playgame)
 
 void PlayGame::Fields(engine::FieldVisitor& v) {
   v("Index", Index);

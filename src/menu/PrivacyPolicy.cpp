@@ -2,12 +2,7 @@
 
 #include "world/GameSettings.h"
 #include "platform/app/OpenUrl.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/ui/ButtonAction.h"
-
-BRUMORA_COMPONENT(PrivacyPolicy)
-BRUMORA_BUTTON_OPERATION(PrivacyPolicy, OnUrlClicked)
 
 void PrivacyPolicy::Fields(engine::FieldVisitor& v) {
   v("PrivacyURL", PrivacyURL);

@@ -1,7 +1,6 @@
 #include "menu/SceneLoadingScreen.h"
 
 #include "platform/app/App.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -9,8 +8,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-
-BRUMORA_COMPONENT(SceneLoadingScreen)
 
 namespace {
 

@@ -1,10 +1,7 @@
 #include "menu/VersionManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Text.h"
-
-BRUMORA_COMPONENT(VersionManager)
 
 void VersionManager::Start() {
   if (auto* text = GetComponent<engine::Text>())

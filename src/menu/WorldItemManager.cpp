@@ -4,17 +4,11 @@
 #include "menu/SceneLoadingScreen.h"
 #include "world/WorldFiles.h"
 #include "menu/WorldSettingsManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-
-BRUMORA_COMPONENT(WorldItemManager)
-BRUMORA_BUTTON_OPERATION(WorldItemManager, OpenSettings)
-BRUMORA_BUTTON_OPERATION(WorldItemManager, PlayGame)
 
 void WorldItemManager::Fields(engine::FieldVisitor& v) {
   v("icon_image", icon_image);

@@ -4,17 +4,10 @@
 
 #include "menu/LoadWorldsManager.h"
 #include "world/WorldNotices.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-
-BRUMORA_COMPONENT(WorldSettingsManager)
-BRUMORA_BUTTON_OPERATION(WorldSettingsManager, OpenConfirmationWindow)
-BRUMORA_BUTTON_OPERATION(WorldSettingsManager, DeleteWorld)
-BRUMORA_BUTTON_OPERATION(WorldSettingsManager, SaveWorld)
 
 void WorldSettingsManager::Fields(engine::FieldVisitor& v) {
   v("world_name", world_name);

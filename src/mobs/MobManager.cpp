@@ -1,10 +1,7 @@
 #include "mobs/MobManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
-
-BRUMORA_COMPONENT(MobManager)
 
 void MobManager::Fields(engine::FieldVisitor& v) {
   v("mob_health", mob_health);

@@ -1,5 +1,1 @@
 #include "player/CheckGuiElement.h"
-
-#include "platform/core/ComponentRegistry.h"
-
-BRUMORA_COMPONENT(CheckGuiElement)

@@ -1,20 +1,21 @@
 #include "player/CoinPurse.h"
 
-#include "world/WorldSession.h"
-#include "platform/core/Scene.h"
-
-namespace CoinPurse {
-
-int Balance() {
-  const WorldSession* session = WorldSession::Find(engine::Scene::Active());
-  return session && session->loaded ? session->player.coin_amount : 0;
+void CoinPurse::Open(engine::Scene& scene, int coins) {
+  scene.Service<CoinPurse>().coins = coins;
 }
 
-bool Change(int amount) {
-  WorldSession* session = WorldSession::Find(engine::Scene::Active());
-  if (!session || !session->loaded) return false;
-  session->player.coin_amount += amount;
+CoinPurse* CoinPurse::Find(const engine::Scene* scene) {
+  return scene ? scene->FindService<CoinPurse>() : nullptr;
+}
+
+int CoinPurse::Balance() {
+  const CoinPurse* purse = Find(engine::Scene::Active());
+  return purse ? purse->coins : 0;
+}
+
+bool CoinPurse::Change(int amount) {
+  CoinPurse* purse = Find(engine::Scene::Active());
+  if (!purse) return false;
+  purse->coins += amount;
   return true;
 }
-
-}  // namespace CoinPurse

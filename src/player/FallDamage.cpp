@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/physics/Collider2D.h"
@@ -43,5 +42,3 @@ void FallDamage::Update() {
   }
   didJump = false;
 }
-
-BRUMORA_COMPONENT(FallDamage)

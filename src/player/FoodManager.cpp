@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Sprite.h"
@@ -81,5 +80,3 @@ void FoodManager::CheckSituation() {
     CancelInvoke("HealPlayerWhenSufficientFood");
   }
 }
-
-BRUMORA_COMPONENT(FoodManager)

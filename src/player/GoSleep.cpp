@@ -1,21 +1,20 @@
 #include "player/GoSleep.h"
 
+#include "data/DayClock.h"
 #include "data/GUITouchingManager.h"
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "player/SleepScript.h"
-#include "simulation/DayCycle.h"
 
 void GoSleep::Start() {
   engine::Entity* light = scene()->Find("Directional Light");
-  cycle = light ? light->GetComponent<DayCycle>() : nullptr;
+  cycle = light ? light->GetComponent<DayClock>() : nullptr;
 }
 
 void GoSleep::OnMouseUp() {
-  const DayCycle* day = cycle.get();
-  if (!day || day->Day) return;
+  const DayClock* day = cycle.get();
+  if (!day || day->isDay()) return;
   engine::Entity* player = PlayerManager::player.get();
   SleepScript* sleeper = SleepScript::Of();
   if (!player || !sleeper) return;
@@ -24,5 +23,3 @@ void GoSleep::OnMouseUp() {
   const GUITouchingManager* touch = GUITouchingManager::touchManager.get();
   if (distance < kReach && !(touch && touch->IsPointerOverUIObject())) sleeper->Sleep(bed);
 }
-
-BRUMORA_COMPONENT(GoSleep)

@@ -9,14 +9,12 @@
 #include "inventory/SlotDropManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/ui/ButtonAction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "player/CoinPurse.h"
@@ -30,16 +28,6 @@ engine::Animator* BodyAnimator(engine::Entity* player) {
   engine::Entity* body = player ? player->GetChild(0) : nullptr;
   return body ? body->GetComponent<engine::Animator>() : nullptr;
 }
-
-// The death screen's button lives on the interface, far from the player.
-[[maybe_unused]] const bool respawn_registered = [] {
-  engine::ButtonAction::RegisterOperation("HealthManager.Respawn", [](engine::Entity&) {
-    HealthManager* health = HealthManager::Of();
-    if (health) health->Respawn();
-    return health != nullptr;
-  });
-  return true;
-}();
 
 }  // namespace
 
@@ -152,5 +140,3 @@ void HealthManager::Respawn() {
   }
   if (engine::Entity* screen = DeathScreen.get()) screen->SetActive(false);
 }
-
-BRUMORA_COMPONENT(HealthManager)

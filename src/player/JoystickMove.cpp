@@ -1,6 +1,5 @@
 #include "player/JoystickMove.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerMovement.h"
@@ -27,5 +26,3 @@ void JoystickMove::Update() {
     m->isSwimmingUp = false;
   }
 }
-
-BRUMORA_COMPONENT(JoystickMove)

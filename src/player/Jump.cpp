@@ -1,6 +1,5 @@
 #include "player/Jump.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "player/PlayerMovement.h"
 
 void Jump::OnPointerDown(engine::PointerEventData&) {
@@ -17,5 +16,3 @@ void Jump::OnPointerUp(engine::PointerEventData&) {
 void Jump::OnPointerExit(engine::PointerEventData& data) {
   OnPointerUp(data);
 }
-
-BRUMORA_COMPONENT(Jump)

@@ -1,6 +1,5 @@
 #include "player/LeftArrow.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "player/PlayerMovement.h"
 
 void LeftArrow::OnPointerDown(engine::PointerEventData&) {
@@ -20,5 +19,3 @@ void LeftArrow::OnPointerUp(engine::PointerEventData&) {
 void LeftArrow::OnPointerExit(engine::PointerEventData& data) {
   OnPointerUp(data);
 }
-
-BRUMORA_COMPONENT(LeftArrow)

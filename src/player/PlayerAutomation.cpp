@@ -1,7 +1,6 @@
-// The player's part of the scripted-play dump.
+#include "player/PlayerAutomation.h"
 
 #include "data/PlayerManager.h"
-#include "platform/app/Automation.h"
 #include "platform/core/Entity.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Scene.h"
@@ -9,11 +8,9 @@
 #include "player/HealthManager.h"
 #include "player/SleepScript.h"
 
-namespace {
-
 using engine::JsonValue;
 
-void DumpPlayer(const engine::Scene& scene, JsonValue& dump) {
+void PlayerAutomation::Dump(const engine::Scene& scene, JsonValue& dump) {
   engine::Entity* player = PlayerManager::player.get();
   if (!player || player->scene() != &scene) return;
   JsonValue p = JsonValue::MakeObject();
@@ -29,10 +26,3 @@ void DumpPlayer(const engine::Scene& scene, JsonValue& dump) {
   if (sleep) p.Set("sleeping", sleep->sleep);
   dump.Set("player", std::move(p));
 }
-
-[[maybe_unused]] const bool registered = [] {
-  engine::Automation::RegisterDumpSection("player", DumpPlayer);
-  return true;
-}();
-
-}  // namespace

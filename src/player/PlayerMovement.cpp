@@ -4,11 +4,10 @@
 #include <cctype>
 #include <string>
 
-#include "blocks/BlockManager.h"
 #include "data/Block.h"
+#include "data/BlockIdentity.h"
 #include "data/PlayerManager.h"
 #include "inventory/NewInventoryManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
@@ -129,7 +128,7 @@ bool PlayerMovement::PassSideObstacle(engine::Collider2D* hit) {
     entity()->SetPosition(p);
     return true;
   }
-  const BlockManager* block = e->GetComponent<BlockManager>();
+  const BlockIdentity* block = e->GetComponent<BlockIdentity>();
   return block && block->block && block->block->name == "Bed";
 }
 
@@ -170,5 +169,3 @@ void PlayerMovement::SetRunBools(bool left, bool right) {
   SetRunBool("RunLeft", left);
   SetRunBool("RunRight", right);
 }
-
-BRUMORA_COMPONENT(PlayerMovement)

@@ -1,6 +1,5 @@
 #include "player/RightArrow.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "player/PlayerMovement.h"
 
 void RightArrow::OnPointerDown(engine::PointerEventData&) {
@@ -14,5 +13,3 @@ void RightArrow::OnPointerUp(engine::PointerEventData&) {
 void RightArrow::OnPointerExit(engine::PointerEventData& data) {
   OnPointerUp(data);
 }
-
-BRUMORA_COMPONENT(RightArrow)

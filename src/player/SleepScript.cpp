@@ -1,14 +1,13 @@
 #include "player/SleepScript.h"
 
+#include "data/DayClock.h"
 #include "data/PlayerManager.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "player/HealthManager.h"
-#include "simulation/DayCycle.h"
 
 void SleepScript::Fields(engine::FieldVisitor& v) {
   v("anim", anim);
@@ -42,7 +41,7 @@ void SleepScript::Update() {
   if (engine::Animator* a = anim.get()) a->SetBool("Sleep", false);
   entity()->SetPosition({SleepPosition.x, SleepPosition.y + 1, 0});
   // The scene's clock when none was set on the player.
-  DayCycle* day = Daycontrol ? Daycontrol.get() : DayCycle::dayCycle.get();
+  DayClock* day = Daycontrol ? Daycontrol.get() : DayClock::current.get();
   if (day) day->setDay();
   sleep = false;
   if (auto* body = GetComponent<engine::Rigidbody2D>()) {
@@ -54,5 +53,3 @@ void SleepScript::Update() {
     health->SetSpawnPoint({p.x, p.y});
   }
 }
-
-BRUMORA_COMPONENT(SleepScript)

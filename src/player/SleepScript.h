@@ -4,7 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-class DayCycle;
+class DayClock;
 namespace engine {
 class Animator;
 }
@@ -14,7 +14,7 @@ class Animator;
 class SleepScript : public engine::Component {
  public:
   engine::Ref<engine::Animator> anim;
-  engine::Ref<DayCycle> Daycontrol;
+  engine::Ref<DayClock> Daycontrol;
   bool sleep = false;
   float sleepTime = 3;
   float currSleepTime = 0;

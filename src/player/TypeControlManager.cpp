@@ -1,6 +1,5 @@
 #include "player/TypeControlManager.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Dropdown.h"
@@ -52,5 +51,3 @@ void TypeControlManager::Apply(int value) {
     rect->anchoredPosition = {at.x, at.y};
   }
 }
-
-BRUMORA_COMPONENT(TypeControlManager)

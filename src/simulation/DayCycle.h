@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "data/DayClock.h"
 #include "platform/core/Object.h"
 
 // The world's clock. For now only whether it is day, as the world file has
-// it, and the call that makes it morning; the turning of day and night, the
-// sky and the light come with the rest of the clock.
-class DayCycle : public engine::Component {
+// it (the loader sets it and the saver reads it back), and the call that makes
+// it morning; the turning of day and night, the sky and the light come with
+// the rest of the clock.
+class DayCycle : public DayClock {
  public:
   static inline engine::Ref<DayCycle> dayCycle;
 
@@ -16,13 +17,7 @@ class DayCycle : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
-  void Update() override;
 
-  void setDay();
-
- private:
-  // Loaded and saved through the world's settings until the clock has its own record.
-  void ReadWorld();
-  void WriteWorld() const;
-  bool read_ = false;
+  bool isDay() const override { return Day; }
+  void setDay() override;
 };

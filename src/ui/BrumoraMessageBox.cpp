@@ -1,14 +1,11 @@
 #include "ui/BrumoraMessageBox.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-
-BRUMORA_COMPONENT(BrumoraMessageBox)
 
 void BrumoraMessageBox::Fields(engine::FieldVisitor& v) {
   v("MessageBoxWindow", MessageBoxWindow);

@@ -1,11 +1,8 @@
 #include "ui/CloseMessageBox.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
-
-BRUMORA_COMPONENT(CloseMessageBox)
 
 void CloseMessageBox::Fields(engine::FieldVisitor& v) {
   v("window", window);

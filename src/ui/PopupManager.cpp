@@ -1,7 +1,5 @@
 #include "ui/PopupManager.h"
 
-#include "platform/app/Automation.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
@@ -10,25 +8,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-BRUMORA_COMPONENT(PopupManager)
-
 namespace {
 
 std::vector<std::string>& History() {
   static std::vector<std::string> history;
   return history;
 }
-
-[[maybe_unused]] const bool notices_dump_registered = [] {
-  engine::Automation::RegisterDumpSection("notices",
-                                          [](const engine::Scene&, engine::JsonValue& dump) {
-                                            engine::JsonValue list = engine::JsonValue::MakeArray();
-                                            for (const std::string& text : History())
-                                              list.Push(engine::JsonValue(text));
-                                            dump.Set("notices", std::move(list));
-                                          });
-  return true;
-}();
 
 }  // namespace
 

@@ -12,22 +12,20 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "world/DayCycleRecords.h"
+#include "world/PlayerRecords.h"
 #include "world/WorldCatalogue.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
 #include "world/WorldSession.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
-#include "player/PlayerRecords.h"
 #include "camera/ZoomCheckbox.h"
-
-BRUMORA_COMPONENT(LoadWorld)
 
 namespace {
 
@@ -161,20 +159,21 @@ void LoadWorld::LoadExistingWorld() {
     player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
   engine::Camera* camera = engine::Camera::main();
   if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
-  // Skin and coins wait in the session for their components.
+  // The skin waits in the session for its component.
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     manager->playmode = Playmodes(P.playmode);
   if (camera) camera->orthographicSize = P.camera_size;
 
-  // Settings and the day cycle: the controls that show them come later and
-  // read them from the session; the interface scale and the zoom view apply now.
+  // Settings: the controls that show them come later and read them from the
+  // session; the interface scale, the zoom view and the day cycle apply now.
   session.settings = S;
   if (canvas_scale)
     if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
       scaler->matchWidthOrHeight = S.GUI_Scale;
   if (zoom_checkbox)
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
-  PlayerRecords::Load(P, S, control_dropdown.get());
+  PlayerRecords::Load(scene, P, S, control_dropdown.get());
+  DayCycleRecords::Load(S);
 
   // Blocks, chests and furnaces.
   engine::Entity* blockParent = tr_blocks.get();

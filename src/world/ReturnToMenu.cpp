@@ -2,14 +2,9 @@
 
 #include "world/SaveWorld.h"
 #include "platform/app/App.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ButtonAction.h"
-
-BRUMORA_COMPONENT(ReturnToMenu)
-BRUMORA_BUTTON_OPERATION(ReturnToMenu, OnClickMainMenu)
 
 void ReturnToMenu::Fields(engine::FieldVisitor& v) {
   v("save", save);

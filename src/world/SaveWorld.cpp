@@ -11,18 +11,16 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "world/DayCycleRecords.h"
+#include "world/PlayerRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldSession.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
-#include "player/PlayerRecords.h"
 #include "camera/ZoomCheckbox.h"
-
-BRUMORA_COMPONENT(SaveWorld)
 
 void SaveWorld::OnApplicationPause(bool) {
   Save();
@@ -107,7 +105,8 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       S.GUI_Scale = scaler->matchWidthOrHeight;
   if (zoom_checkbox)
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
-  PlayerRecords::Save(P, S, control_dropdown.get());
+  PlayerRecords::Save(*entity()->scene(), P, S, control_dropdown.get());
+  DayCycleRecords::Save(S);
 
   auto& blocks = w.blocks.emplace();
   auto& chests = w.chests.emplace();

@@ -1,12 +1,9 @@
-// The world list in the scripted-play state dump: "worlds": [{"name", "world_index"}].
+#include "world/WorldAutomation.h"
 
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
-#include "platform/app/Automation.h"
 
-namespace {
-
-void DumpWorlds(const engine::Scene&, engine::JsonValue& dump) {
+void WorldAutomation::Dump(const engine::Scene&, engine::JsonValue& dump) {
   engine::JsonValue worlds = engine::JsonValue::MakeArray();
   std::string error;
   if (auto text = WorldFiles::ReadText(WorldFiles::ListPath(), error)) {
@@ -22,10 +19,3 @@ void DumpWorlds(const engine::Scene&, engine::JsonValue& dump) {
   }
   dump.Set("worlds", std::move(worlds));
 }
-
-[[maybe_unused]] const bool registered = [] {
-  engine::Automation::RegisterDumpSection("worlds", &DumpWorlds);
-  return true;
-}();
-
-}  // namespace

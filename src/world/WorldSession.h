@@ -32,9 +32,8 @@ class WorldSession : public engine::SceneService {
   std::optional<std::string> original_text;
   bool backup_written = false;
 
-  // Held for components that come later (health, food, coins, skin, spawn
-  // point; settings controls and the day cycle; the inventory, liquids,
-  // dropped items and mobs).
+  // Held for components that come later (the skin; the settings controls;
+  // the inventory, liquids, dropped items and mobs).
   PlayerJSON player;
   SettingsJSON settings;
   std::optional<std::vector<SlotJSON>> slots;

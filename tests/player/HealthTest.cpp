@@ -2,11 +2,11 @@
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
 #include "world/New_WorldJSON.h"
-#include "world/WorldSession.h"
+#include "world/PlayerRecords.h"
 #include "platform/render/Sprite.h"
+#include "player/CoinPurse.h"
 #include "player/FallDamage.h"
 #include "player/PlayerFixture.h"
-#include "player/PlayerRecords.h"
 #include "ui/PopupManager.h"
 
 namespace player_test {
@@ -162,7 +162,7 @@ class DeathTest : public HealthTest {
  protected:
   void SetUp() override {
     HealthTest::SetUp();
-    WorldSession::Of(scene).loaded = true;
+    CoinPurse::Open(scene, 0);  // a loaded world
     Floor(-2, 12);
     StandAt(0, 0);
     Frames(5);
@@ -178,7 +178,7 @@ class DeathTest : public HealthTest {
     Frames(3);
   }
   ItemManager* Slot(size_t i) { return inventory->slots.at(i)->slotItemManager.get(); }
-  int Coins() { return WorldSession::Of(scene).player.coin_amount; }
+  int Coins() { return CoinPurse::Find(&scene)->coins; }
   engine::Entity* KeepOption() { return health->keep_items_option.get(); }
   int DroppedCount() {
     int n = 0;
@@ -192,7 +192,7 @@ class DeathTest : public HealthTest {
 };
 
 TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
-  WorldSession::Of(scene).player.coin_amount = 19;
+  CoinPurse::Open(scene, 19);
   health->RecieveDamage(25);
   EXPECT_TRUE(health->dead);
   EXPECT_TRUE(health->DeathScreen->activeSelf());
@@ -226,7 +226,7 @@ TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
 }
 
 TEST_F(DeathTest, TwentyCoinsKeepTheItemsWhenChosen) {
-  WorldSession::Of(scene).player.coin_amount = 25;
+  CoinPurse::Open(scene, 25);
   health->RecieveDamage(20);
   ASSERT_TRUE(KeepOption()->activeSelf());
   EXPECT_FALSE(health->keep_items_toggle->isOn());  // off at each death
@@ -250,8 +250,10 @@ TEST_F(DeathTest, WorldRecordsLoadClampedAndSaveBack) {
   record.food = 99;
   record.x_pos_spawn_point = 4;
   record.y_pos_spawn_point = 2.5f;
+  record.coin_amount = 12;
   SettingsJSON settings;
-  PlayerRecords::Load(record, settings, nullptr);
+  PlayerRecords::Load(scene, record, settings, nullptr);
+  EXPECT_EQ(CoinPurse::Balance(), 12);
   EXPECT_EQ(health->player_health, 20);
   EXPECT_EQ(food->player_food, 20);
   EXPECT_EQ(health->spawn_point.x, 4);
@@ -259,14 +261,16 @@ TEST_F(DeathTest, WorldRecordsLoadClampedAndSaveBack) {
 
   record.health = 0;  // a world saved dead opens on the death screen
   record.food = 7;
-  PlayerRecords::Load(record, settings, nullptr);
+  PlayerRecords::Load(scene, record, settings, nullptr);
   EXPECT_TRUE(health->dead);
   EXPECT_TRUE(health->DeathScreen->activeSelf());
 
   health->Respawn();
   health->RecieveDamage(3);
+  EXPECT_TRUE(CoinPurse::Change(-2));
   PlayerJSON saved;
-  PlayerRecords::Save(saved, settings, nullptr);
+  PlayerRecords::Save(scene, saved, settings, nullptr);
+  EXPECT_EQ(saved.coin_amount, 10);
   EXPECT_EQ(saved.health, 17);
   EXPECT_EQ(saved.food, 20);
   EXPECT_EQ(saved.x_pos_spawn_point, 4);

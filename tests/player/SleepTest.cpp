@@ -1,7 +1,8 @@
-#include "world/WorldSession.h"
 #include "player/GoSleep.h"
 #include "player/PlayerFixture.h"
 #include "simulation/DayCycle.h"
+#include "world/DayCycleRecords.h"
+#include "world/New_WorldJSON.h"
 
 namespace player_test {
 namespace {
@@ -91,21 +92,22 @@ TEST_F(SleepTest, NoSleepByDayFromAfarOrThroughTheInterface) {
 }
 
 TEST_F(SleepTest, TheNightComesFromTheWorldAndTheMorningGoesBackToIt) {
-  WorldSession& session = WorldSession::Of(scene);
-  session.loaded = true;
-  session.settings.day_settings = DayCycleJSON{12, false, 1};
-  auto* clock = scene.CreateEntity("Clock")->AddComponent<DayCycle>();
-  Frame();
-  EXPECT_FALSE(clock->Day);
-  EXPECT_EQ(clock->WorldTime, 12);
-  sleeper->Daycontrol = clock;
+  SettingsJSON settings;
+  settings.day_settings = DayCycleJSON{12, false, 1};
+  day->Day = true;
+  DayCycleRecords::Load(settings);  // as the loader does
+  EXPECT_FALSE(day->Day);
+  EXPECT_EQ(day->WorldTime, 12);
+  EXPECT_EQ(day->t, 1);
+  sleeper->Daycontrol = day;
   sleeper->Sleep(bed->position());
   Seconds(2.1f);
-  EXPECT_TRUE(clock->Day);
-  ASSERT_TRUE(session.settings.day_settings);
-  EXPECT_TRUE(session.settings.day_settings->is_day);
-  EXPECT_EQ(session.settings.day_settings->world_time, 0);
-  EXPECT_NEAR(session.settings.day_settings->T, 0.95f, 1e-6);
+  EXPECT_TRUE(day->Day);
+  DayCycleRecords::Save(settings);  // as the saver does
+  ASSERT_TRUE(settings.day_settings);
+  EXPECT_TRUE(settings.day_settings->is_day);
+  EXPECT_EQ(settings.day_settings->world_time, 0);
+  EXPECT_NEAR(settings.day_settings->T, 0.95f, 1e-6);
 }
 
 }  // namespace

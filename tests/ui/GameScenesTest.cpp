@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "data/PlayerManager.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
@@ -12,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/ButtonAction.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/BrumoraMessageBox.h"
 #include "ui/PopupManager.h"
@@ -90,6 +94,40 @@ TEST_F(GameScenesTest, MenuSceneHasTheNotices) {
   Load("Main");
   ASSERT_NE(PopupManager::popup_manager.get(), nullptr);
   EXPECT_EQ(PopupManager::popup_manager->scene(), scene.get());
+}
+
+// Every module lists its classes and button operations by hand: one forgotten
+// line would leave a template that cannot load or a button that does nothing.
+TEST_F(GameScenesTest, EveryComponentAndButtonOperationTheAssetsNameIsRegistered) {
+  const std::filesystem::path root = Resources::root();
+  int components = 0;
+  int buttons = 0;
+  std::function<void(const JsonValue&, const std::string&)> walk = [&](const JsonValue& v,
+                                                                        const std::string& file) {
+    if (const JsonValue* list = v.Find("components")) {
+      for (const JsonValue& c : list->AsArray()) {
+        const std::string& type = c.Find("type") ? c.Find("type")->AsString() : std::string();
+        ++components;
+        EXPECT_NE(ComponentRegistry::Find(type), nullptr) << file << ": " << type;
+        if (type != "ButtonAction") continue;
+        ++buttons;
+        const std::string& call = c.Find("call") ? c.Find("call")->AsString() : std::string();
+        EXPECT_TRUE(ButtonAction::IsKnown(call)) << file << ": " << call;
+      }
+    }
+    for (const JsonValue& element : v.AsArray()) walk(element, file);
+    for (const auto& [key, member] : v.AsObject()) walk(member, file);
+  };
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = std::filesystem::relative(entry.path(), root).replace_extension().string();
+    std::string error;
+    const std::optional<JsonValue> json = Resources::ReadJson(path, error);
+    ASSERT_TRUE(json) << error;
+    walk(*json, path);
+  }
+  EXPECT_GT(components, 100);
+  EXPECT_GT(buttons, 10);
 }
 
 }  // namespace

@@ -59,27 +59,21 @@ bool AudioClip::Check(const std::string& b, float& length, std::string& problem)
   return false;
 }
 
-namespace {
-[[maybe_unused]] const bool clips_registered = [] {
-  Resources::RegisterLoader<AudioClip>(
-      "audio clip", [](std::string_view path, std::string& error) -> std::unique_ptr<AudioClip> {
-        const std::string file = Resources::FileOf(path, {".wav", ".ogg"});
-        if (file.empty()) return nullptr;
-        auto bytes = Resources::ReadFile(file);
-        if (!bytes) {
-          error = "cannot read " + file;
-          return nullptr;
-        }
-        float length = -1;
-        std::string problem;
-        if (!AudioClip::Check(*bytes, length, problem)) {
-          error = file + ": " + problem;
-          return nullptr;
-        }
-        return std::make_unique<AudioClip>(std::string(path), std::move(*bytes), length);
-      });
-  return true;
-}();
-}  // namespace
+std::unique_ptr<AudioClip> AudioClip::Load(std::string_view path, std::string& error) {
+  const std::string file = Resources::FileOf(path, {".wav", ".ogg"});
+  if (file.empty()) return nullptr;
+  auto bytes = Resources::ReadFile(file);
+  if (!bytes) {
+    error = "cannot read " + file;
+    return nullptr;
+  }
+  float length = -1;
+  std::string problem;
+  if (!AudioClip::Check(*bytes, length, problem)) {
+    error = file + ": " + problem;
+    return nullptr;
+  }
+  return std::make_unique<AudioClip>(std::string(path), std::move(*bytes), length);
+}
 
 }  // namespace engine

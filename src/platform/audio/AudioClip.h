@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
@@ -24,6 +26,8 @@ class AudioClip {
 
   // Checks a sound file: a well-formed WAV or an Ogg stream. Sets length.
   static bool Check(const std::string& bytes, float& length, std::string& problem);
+  // "Sounds/break" -> <root>/Sounds/break.wav (or .ogg), checked; the asset loader.
+  static std::unique_ptr<AudioClip> Load(std::string_view path, std::string& error);
 
  private:
   friend class Audio;

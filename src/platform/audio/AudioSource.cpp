@@ -4,7 +4,6 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Time.h"
 
@@ -79,7 +78,5 @@ void AudioSource::SetVolume(float v) {
 void AudioSource::SetLoop(bool l) {
   loop = l;
 }
-
-BRUMORA_COMPONENT(AudioSource)
 
 }  // namespace engine

@@ -42,14 +42,9 @@ class ComponentRegistry {
   static void Add(ComponentType type);
 };
 
-// Registers a component class under its own name when the program starts:
-// BRUMORA_COMPONENT(BlockManager) in the class's .cpp file.
-#define BRUMORA_COMPONENT(T)                        \
-  namespace {                                       \
-  [[maybe_unused]] const bool registered_##T = [] { \
-    ::engine::ComponentRegistry::Register<T>(#T);   \
-    return true;                                    \
-  }();                                              \
-  }
+// Registers a component class under its own class name, the name templates and
+// scenes use. Written in a module's registration function, one line a class:
+//   void RegisterBlocksModule() { BRUMORA_REGISTER_COMPONENT(BlockManager); ... }
+#define BRUMORA_REGISTER_COMPONENT(T) ::engine::ComponentRegistry::Register<T>(#T)
 
 }  // namespace engine

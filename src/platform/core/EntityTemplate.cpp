@@ -332,22 +332,15 @@ bool SceneBuilder::Finish(std::string& error) {
   return true;
 }
 
-namespace {
-[[maybe_unused]] const bool templates_registered = [] {
-  Resources::RegisterLoader<EntityTemplate>(
-      "entity template",
-      [](std::string_view path, std::string& error) -> std::unique_ptr<EntityTemplate> {
-        const std::string file = Resources::FileOf(path, {".json"});
-        if (file.empty()) return nullptr;
-        auto text = Resources::ReadFile(file);
-        if (!text) {
-          error = "cannot read " + file;
-          return nullptr;
-        }
-        return EntityTemplate::FromText(*text, std::string(path), file, error);
-      });
-  return true;
-}();
-}  // namespace
+std::unique_ptr<EntityTemplate> EntityTemplate::Load(std::string_view path, std::string& error) {
+  const std::string file = Resources::FileOf(path, {".json"});
+  if (file.empty()) return nullptr;
+  auto text = Resources::ReadFile(file);
+  if (!text) {
+    error = "cannot read " + file;
+    return nullptr;
+  }
+  return EntityTemplate::FromText(*text, std::string(path), file, error);
+}
 
 }  // namespace engine

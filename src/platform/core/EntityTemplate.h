@@ -46,6 +46,8 @@ class EntityTemplate {
                                                   const std::string& where, std::string& error);
   static std::unique_ptr<EntityTemplate> FromText(std::string_view text, std::string path,
                                                   const std::string& where, std::string& error);
+  // "Prefabs/Grass" -> <root>/Prefabs/Grass.json; the asset loader.
+  static std::unique_ptr<EntityTemplate> Load(std::string_view path, std::string& error);
 
   const std::string& path() const { return path_; }
   const TemplateNode& root() const { return root_; }

@@ -121,21 +121,15 @@ uint64_t Resources::generation() {
   return S().generation;
 }
 
-namespace {
-[[maybe_unused]] const bool text_assets_registered = [] {
-  Resources::RegisterLoader<TextAsset>(
-      "text", [](std::string_view path, std::string& error) -> std::unique_ptr<TextAsset> {
-        const std::string file = Resources::FileOf(path, {".txt", ".json"});
-        if (file.empty()) return nullptr;
-        auto text = Resources::ReadFile(file);
-        if (!text) {
-          error = "cannot read " + file;
-          return nullptr;
-        }
-        return std::make_unique<TextAsset>(TextAsset{std::string(path), std::move(*text)});
-      });
-  return true;
-}();
-}  // namespace
+std::unique_ptr<TextAsset> TextAsset::Load(std::string_view path, std::string& error) {
+  const std::string file = Resources::FileOf(path, {".txt", ".json"});
+  if (file.empty()) return nullptr;
+  auto text = Resources::ReadFile(file);
+  if (!text) {
+    error = "cannot read " + file;
+    return nullptr;
+  }
+  return std::make_unique<TextAsset>(TextAsset{std::string(path), std::move(*text)});
+}
 
 }  // namespace engine

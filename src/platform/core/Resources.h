@@ -19,6 +19,9 @@ namespace engine {
 struct TextAsset {
   std::string path;
   std::string text;
+
+  // <root>/<path>.txt or .json; the asset loader.
+  static std::unique_ptr<TextAsset> Load(std::string_view path, std::string& error);
 };
 
 // The game's assets found by path under one root folder: "Prefabs/Grass" is

@@ -1,6 +1,5 @@
 #include "platform/physics/BoxCollider2D.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 namespace engine {
@@ -22,7 +21,5 @@ void BoxCollider2D::LocalShapes(std::vector<Shape2D>& out) const {
                 offset + Vector2(h.x, h.y), offset + Vector2(-h.x, h.y)};
   out.push_back(std::move(box));
 }
-
-BRUMORA_COMPONENT(BoxCollider2D)
 
 }  // namespace engine

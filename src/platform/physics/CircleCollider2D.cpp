@@ -1,6 +1,5 @@
 #include "platform/physics/CircleCollider2D.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 namespace engine {
@@ -22,7 +21,5 @@ void CircleCollider2D::LocalShapes(std::vector<Shape2D>& out) const {
   circle.radius = radius;
   out.push_back(std::move(circle));
 }
-
-BRUMORA_COMPONENT(CircleCollider2D)
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/physics/PolygonCollider2D.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 
 namespace engine {
@@ -21,7 +20,5 @@ void PolygonCollider2D::LocalShapes(std::vector<Shape2D>& out) const {
   for (Vector2 p : points) polygon.points.push_back(p + offset);
   out.push_back(std::move(polygon));
 }
-
-BRUMORA_COMPONENT(PolygonCollider2D)
 
 }  // namespace engine

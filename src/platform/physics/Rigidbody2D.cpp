@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -157,7 +156,5 @@ bool Rigidbody2D::IsSleeping() const {
 void Rigidbody2D::WakeUp() {
   if (body_) body_->SetAwake(true);
 }
-
-BRUMORA_COMPONENT(Rigidbody2D)
 
 }  // namespace engine

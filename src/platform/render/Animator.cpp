@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/JsonValue.h"
@@ -210,14 +209,5 @@ void Animator::Pose() {
     }
   }
 }
-
-namespace {
-[[maybe_unused]] const bool controllers_registered = [] {
-  Resources::RegisterLoader<AnimatorController>("animation controller", &AnimatorController::Load);
-  return true;
-}();
-}  // namespace
-
-BRUMORA_COMPONENT(Animator)
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/render/Camera.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderRegistry.h"
@@ -67,7 +66,5 @@ void Camera::Awake() {
 void Camera::OnDestroy() {
   if (auto* r = scene()->FindService<RenderRegistry>()) r->Remove(this);
 }
-
-BRUMORA_COMPONENT(Camera)
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/render/Light2D.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderRegistry.h"
@@ -28,7 +27,5 @@ void Light2D::Awake() {
 void Light2D::OnDestroy() {
   if (auto* r = scene()->FindService<RenderRegistry>()) r->Remove(this);
 }
-
-BRUMORA_COMPONENT(Light2D)
 
 }  // namespace engine

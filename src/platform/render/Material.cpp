@@ -63,11 +63,4 @@ std::unique_ptr<Material> Material::Load(std::string_view path, std::string& err
   return m;
 }
 
-namespace {
-[[maybe_unused]] const bool materials_registered = [] {
-  Resources::RegisterLoader<Material>("material", &Material::Load);
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine

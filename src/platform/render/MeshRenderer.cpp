@@ -1,11 +1,8 @@
 #include "platform/render/MeshRenderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/render/Material.h"
@@ -67,7 +64,7 @@ void MeshRenderer::Draw(const RenderView& view) {
   const Sprite* picture = material && material->mainTexture() ? material->mainTexture() : texture;
   const Texture* tex = picture ? view.device->GetTexture(*picture) : nullptr;
   if (picture && !tex) return;
-  static std::vector<SDL_Vertex> vertices;
+  static std::vector<MeshVertex> vertices;
   vertices.resize(mesh_.vertices.size());
   for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
     const Vector3 w = entity()->TransformPoint(mesh_.vertices[i]);
@@ -79,22 +76,20 @@ void MeshRenderer::Draw(const RenderView& view) {
     }
     // Tint goes through the vertex colours: geometry ignores a texture's own tint.
     c = view.Shade(c, material, w.xy());
-    SDL_Vertex& out = vertices[i];
-    out.position = SDL_FPoint{s.x, s.y};
-    out.color = SDL_Color{Uint8(c.r * 255 + 0.5f), Uint8(c.g * 255 + 0.5f), Uint8(c.b * 255 + 0.5f),
-                          Uint8(c.a * 255 + 0.5f)};
+    MeshVertex& out = vertices[i];
+    out.position = s;
+    out.color = Rgba{uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f),
+                     uint8_t(c.b * 255 + 0.5f), uint8_t(c.a * 255 + 0.5f)};
     Vector2 uv = i < mesh_.uv.size() ? mesh_.uv[i] : Vector2{};
     if (tex && picture->width > 0 && picture->height > 0) {
       const Rect& r = picture->rect;
-      out.tex_coord = SDL_FPoint{(r.x + uv.x * r.width) / float(picture->width),
-                                 (r.y + (1 - uv.y) * r.height) / float(picture->height)};
+      out.uv = Vector2{(r.x + uv.x * r.width) / float(picture->width),
+                       (r.y + (1 - uv.y) * r.height) / float(picture->height)};
     } else {
-      out.tex_coord = SDL_FPoint{0, 0};
+      out.uv = Vector2{0, 0};
     }
   }
   view.device->DrawMesh(tex, vertices, mesh_.triangles);
 }
-
-BRUMORA_COMPONENT(MeshRenderer)
 
 }  // namespace engine

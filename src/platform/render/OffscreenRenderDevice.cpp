@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderNative.h"
 
 namespace engine {
 
@@ -13,38 +14,40 @@ OffscreenRenderDevice::OffscreenRenderDevice(int width, int height, std::string&
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface_) {
+  SDL_Surface*& surface = native_->surface;
+  surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
     error = std::string("cannot make the offscreen picture: ") + SDL_GetError();
     return;
   }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer) {
+  native_->renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!native_->renderer) {
     error = std::string("cannot make the software renderer: ") + SDL_GetError();
     return;
   }
-  Init(renderer);
+  Init();
 }
 
 OffscreenRenderDevice::~OffscreenRenderDevice() {
   ReleaseTextures();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (native_->renderer) SDL_DestroyRenderer(native_->renderer);
+  if (native_->surface) SDL_FreeSurface(native_->surface);
 }
 
 void OffscreenRenderDevice::Present() {
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(native_->renderer);
   frameOpen_ = false;
 }
 
 void OffscreenRenderDevice::QuerySize(int& w, int& h) const {
-  w = surface_ ? surface_->w : 0;
-  h = surface_ ? surface_->h : 0;
+  const SDL_Surface* surface = native_->surface;
+  w = surface ? surface->w : 0;
+  h = surface ? surface->h : 0;
 }
 
 bool OffscreenRenderDevice::ReadScreen(const std::string& path) {
-  SDL_RenderFlush(renderer_);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+  SDL_RenderFlush(native_->renderer);
+  if (IMG_SavePNG(native_->surface, path.c_str()) != 0) {
     Log::Error("screenshot ", path, ": ", IMG_GetError());
     return false;
   }

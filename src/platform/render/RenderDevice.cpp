@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderNative.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -17,10 +19,16 @@ Uint8 Byte(float v) {
   return Uint8(std::lround(Clamp(v, 0, 1) * 255));
 }
 
-std::unique_ptr<Texture> Wrap(SDL_Texture* t) {
+// Edges rounded, not the size: neighbouring rectangles meet without seams.
+SDL_Rect PixelRect(const Rect& r) {
+  const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+  return SDL_Rect{x0, y0, int(std::lround(r.xMax())) - x0, int(std::lround(r.yMax())) - y0};
+}
+}  // namespace
+
+std::unique_ptr<Texture> SdlTexture::Wrap(SDL_Texture* t) {
   if (!t) return nullptr;
-  auto texture = std::make_unique<Texture>();
-  texture->sdl = t;
+  std::unique_ptr<SdlTexture> texture(new SdlTexture(t));
   SDL_QueryTexture(t, nullptr, nullptr, &texture->width, &texture->height);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   // Pixel art stays crisp at any zoom.
@@ -28,25 +36,28 @@ std::unique_ptr<Texture> Wrap(SDL_Texture* t) {
   return texture;
 }
 
-void Destroy(std::unique_ptr<Texture>& t) {
-  if (t && t->sdl) SDL_DestroyTexture(t->sdl);
+void SdlTexture::Destroy(std::unique_ptr<Texture>& t) {
+  if (t) SDL_DestroyTexture(Of(*t));
   t.reset();
 }
-}  // namespace
 
+RenderDevice::RenderDevice() : native_(std::make_unique<Native>()) {}
 RenderDevice::~RenderDevice() = default;
 
-void RenderDevice::Init(SDL_Renderer* renderer) {
-  renderer_ = renderer;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+bool RenderDevice::ok() const {
+  return native_->renderer != nullptr;
+}
+
+void RenderDevice::Init() {
+  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
   QuerySize(width_, height_);
   Screen::SetSize(width_, height_);
 }
 
 void RenderDevice::ReleaseTextures() {
-  for (auto& [file, t] : byFile_) Destroy(t);
-  for (auto& [id, t] : bySpriteId_) Destroy(t);
-  for (auto& [rt, t] : targets_) Destroy(t);
+  for (auto& [file, t] : byFile_) SdlTexture::Destroy(t);
+  for (auto& [id, t] : bySpriteId_) SdlTexture::Destroy(t);
+  for (auto& [rt, t] : targets_) SdlTexture::Destroy(t);
   byFile_.clear();
   bySpriteId_.clear();
   targets_.clear();
@@ -58,8 +69,9 @@ void RenderDevice::BeginFrame(Color clear) {
   QuerySize(width_, height_);
   Screen::SetSize(width_, height_);
   stats_ = RenderStats{};
-  SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-  SDL_RenderClear(renderer_);
+  SDL_Renderer* renderer = native_->renderer;
+  SDL_SetRenderDrawColor(renderer, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+  SDL_RenderClear(renderer);
   frameOpen_ = true;
 }
 
@@ -78,8 +90,8 @@ bool RenderDevice::ReadScreen(const std::string& path) {
     Log::Error("screenshot ", path, ": ", SDL_GetError());
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                 shot->pitch) == 0;
+  bool ok = SDL_RenderReadPixels(native_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                 shot->pixels, shot->pitch) == 0;
   if (!ok) Log::Error("screenshot ", path, ": cannot read the screen: ", SDL_GetError());
   if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
     Log::Error("screenshot ", path, ": ", IMG_GetError());
@@ -89,11 +101,23 @@ bool RenderDevice::ReadScreen(const std::string& path) {
   return ok;
 }
 
+Rgba RenderDevice::ReadPixel(int x, int y) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  const Texture* previous = target_;
+  SetTarget(nullptr);
+  Uint8 rgba[4] = {};
+  const SDL_Rect one{x, y, 1, 1};
+  const bool ok =
+      SDL_RenderReadPixels(native_->renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) == 0;
+  SetTarget(previous);
+  return ok ? Rgba{rgba[0], rgba[1], rgba[2], rgba[3]} : Rgba{};
+}
+
 const Texture* RenderDevice::GetTexture(const std::string& file) {
   auto it = byFile_.find(file);
   if (it != byFile_.end()) return it->second.get();
   // A failure is remembered too, so a broken picture is one log line, not one a frame.
-  auto texture = Wrap(IMG_LoadTexture(renderer_, file.c_str()));
+  auto texture = SdlTexture::Wrap(IMG_LoadTexture(native_->renderer, file.c_str()));
   if (!texture) Log::Error("cannot load picture ", file, ": ", IMG_GetError());
   return byFile_.emplace(file, std::move(texture)).first->second.get();
 }
@@ -103,8 +127,14 @@ const Texture* RenderDevice::GetTexture(const Sprite& sprite) {
   auto it = bySpriteId_.find(sprite.id());
   if (it != bySpriteId_.end()) return it->second.get();
   std::unique_ptr<Texture> texture;
-  if (sprite.pixels()) {
-    texture = Wrap(SDL_CreateTextureFromSurface(renderer_, sprite.pixels()));
+  if (const Picture* picture = sprite.pixels(); picture && !picture->empty()) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(picture->pixels().data()), picture->width(), picture->height(), 32,
+        picture->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (pixels) {
+      texture = SdlTexture::Wrap(SDL_CreateTextureFromSurface(native_->renderer, pixels));
+      SDL_FreeSurface(pixels);
+    }
     if (!texture)
       Log::Error("cannot make a texture of picture ", sprite.name, ": ", SDL_GetError());
   }
@@ -115,7 +145,7 @@ void RenderDevice::ForgetTexture(const Sprite& sprite) {
   auto it = bySpriteId_.find(sprite.id());
   if (it == bySpriteId_.end()) return;
   if (target_ == it->second.get()) SetTarget(nullptr);
-  Destroy(it->second);
+  SdlTexture::Destroy(it->second);
   bySpriteId_.erase(it);
 }
 
@@ -126,70 +156,87 @@ const Texture* RenderDevice::GetRenderTarget(const RenderTexture& rt) {
     const Texture* t = it->second.get();
     if (!t || (t->width == rt.width && t->height == rt.height)) return t;
     if (target_ == t) SetTarget(nullptr);
-    Destroy(it->second);
+    SdlTexture::Destroy(it->second);
     targets_.erase(it);
   }
-  auto texture = Wrap(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, rt.width, rt.height));
+  auto texture = SdlTexture::Wrap(SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_TARGET, rt.width, rt.height));
   if (!texture) Log::Error("cannot make render texture ", rt.name, ": ", SDL_GetError());
   return targets_.emplace(&rt, std::move(texture)).first->second.get();
 }
 
 void RenderDevice::SetTarget(const Texture* target) {
   if (target == target_) return;
-  if (SDL_SetRenderTarget(renderer_, target ? target->sdl : nullptr) != 0) {
+  SDL_Renderer* renderer = native_->renderer;
+  if (SDL_SetRenderTarget(renderer, target ? SdlTexture::Of(*target) : nullptr) != 0) {
     Log::Error("cannot draw into a render texture: ", SDL_GetError());
-    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
     target = nullptr;
   }
   target_ = target;
 }
 
 void RenderDevice::DrawQuad(const Texture& texture, const QuadDraw& q) {
-  if (!texture.sdl || q.dest.width <= 0 || q.dest.height <= 0) return;
-  SDL_SetTextureColorMod(texture.sdl, Byte(q.tint.r), Byte(q.tint.g), Byte(q.tint.b));
-  SDL_SetTextureAlphaMod(texture.sdl, Byte(q.tint.a));
+  SDL_Texture* sdl = SdlTexture::Of(texture);
+  if (!sdl || q.dest.width <= 0 || q.dest.height <= 0) return;
+  SDL_SetTextureColorMod(sdl, Byte(q.tint.r), Byte(q.tint.g), Byte(q.tint.b));
+  SDL_SetTextureAlphaMod(sdl, Byte(q.tint.a));
   SDL_Rect src{0, 0, texture.width, texture.height};
   if (q.source.width > 0 && q.source.height > 0)
     src = SDL_Rect{int(q.source.x), int(q.source.y), int(q.source.width), int(q.source.height)};
   const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
   if (q.angle == 0) {
     // Edges rounded, not the size: neighbouring blocks meet without seams at any zoom.
-    const int x0 = int(std::lround(q.dest.x)), y0 = int(std::lround(q.dest.y));
-    const int x1 = int(std::lround(q.dest.xMax())), y1 = int(std::lround(q.dest.yMax()));
-    if (x1 <= x0 || y1 <= y0) return;
-    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderCopyEx(renderer_, texture.sdl, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    const SDL_Rect dst = PixelRect(q.dest);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_RenderCopyEx(native_->renderer, sdl, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
   } else {
     const SDL_FRect dst{q.dest.x, q.dest.y, q.dest.width, q.dest.height};
     const SDL_FPoint centre = q.centre.x < 0 ? SDL_FPoint{q.dest.width / 2, q.dest.height / 2}
                                              : SDL_FPoint{q.centre.x, q.centre.y};
-    SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, q.angle, &centre, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(native_->renderer, sdl, &src, &dst, q.angle, &centre,
+                      SDL_RendererFlip(flip));
   }
   ++stats_.quads;
 }
 
 void RenderDevice::FillRect(const Rect& r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-  const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
-  const SDL_Rect rect{x0, y0, int(std::lround(r.xMax())) - x0, int(std::lround(r.yMax())) - y0};
-  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawColor(native_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  const SDL_Rect rect = PixelRect(r);
+  SDL_RenderFillRect(native_->renderer, &rect);
   ++stats_.fills;
 }
 
 void RenderDevice::OutlineRect(const Rect& r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_SetRenderDrawColor(native_->renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   const SDL_FRect rect{r.x, r.y, r.width, r.height};
-  SDL_RenderDrawRectF(renderer_, &rect);
+  SDL_RenderDrawRectF(native_->renderer, &rect);
 }
 
-void RenderDevice::DrawMesh(const Texture* texture, std::span<const SDL_Vertex> vertices,
+void RenderDevice::DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
                             std::span<const int> indices) {
   if (vertices.empty()) return;
-  SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, vertices.data(),
-                     int(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                     int(indices.size()));
+  static std::vector<SDL_Vertex> sdlVertices;
+  sdlVertices.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& v = vertices[i];
+    sdlVertices[i] = SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+                                SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                SDL_FPoint{v.uv.x, v.uv.y}};
+  }
+  SDL_RenderGeometry(native_->renderer, texture ? SdlTexture::Of(*texture) : nullptr,
+                     sdlVertices.data(), int(sdlVertices.size()),
+                     indices.empty() ? nullptr : indices.data(), int(indices.size()));
   ++stats_.meshes;
+}
+
+void RenderDevice::SetClipRect(const Rect& rect) {
+  const SDL_Rect r = PixelRect(rect);
+  SDL_RenderSetClipRect(native_->renderer, &r);
+}
+
+void RenderDevice::ClearClipRect() {
+  SDL_RenderSetClipRect(native_->renderer, nullptr);
 }
 
 }  // namespace engine

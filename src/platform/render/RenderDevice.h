@@ -8,10 +8,8 @@
 #include <unordered_map>
 
 #include "platform/core/Math.h"
+#include "platform/image/Picture.h"
 #include "platform/render/Texture.h"
-
-struct SDL_Renderer;
-struct SDL_Vertex;
 
 namespace engine {
 
@@ -29,6 +27,14 @@ struct QuadDraw {
   Color tint;
 };
 
+// One corner of a drawn triangle: where it is in pixels of the current target,
+// its colour, and its place on the texture (0 to 1, y downwards).
+struct MeshVertex {
+  Vector2 position;
+  Rgba color{255, 255, 255, 255};
+  Vector2 uv;
+};
+
 // Counts of what the last frame drew, for tests, benchmarks and the overlay.
 struct RenderStats {
   int quads = 0;
@@ -36,10 +42,14 @@ struct RenderStats {
   int fills = 0;
 };
 
-// The one thing that talks to SDL's renderer. Two backends: a window, and an
-// SDL_Surface drawn by the software renderer for headless runs and screenshots.
+// The one thing that talks to SDL's renderer. Two backends: a window, and a
+// picture in memory drawn by the software renderer for headless runs and
+// screenshots. No SDL type shows outside the render sources.
 class RenderDevice {
  public:
+  // The SDL side (renderer, window, picture), defined in RenderNative.h.
+  struct Native;
+
   struct WindowOptions {
     std::string title = "Brumora";
     int width = 1280;
@@ -57,10 +67,13 @@ class RenderDevice {
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
 
+  // False when the backend could not make its renderer.
+  bool ok() const;
   int width() const { return width_; }
   int height() const { return height_; }
-  SDL_Renderer* sdl() const { return renderer_; }
   const RenderStats& stats() const { return stats_; }
+  // The SDL side, for the render sources.
+  Native& native() const { return *native_; }
 
   // Starts a frame on the screen: picks up a resized window, clears.
   void BeginFrame(Color clear);
@@ -68,6 +81,9 @@ class RenderDevice {
   // A PNG of exactly what the screen shows. On a window, call it after drawing
   // and before Present (the picture is gone once presented).
   bool SaveScreenshot(const std::string& path);
+  // The colour of one pixel of the screen, with the same limits as a
+  // screenshot; transparent black outside the screen or when unreadable.
+  Rgba ReadPixel(int x, int y);
 
   virtual void SetVSync(bool on) { vsync_ = on; }
   bool vsync() const { return vsync_; }
@@ -93,20 +109,23 @@ class RenderDevice {
   void FillRect(const Rect& rect, Color color);
   void OutlineRect(const Rect& rect, Color color);
   // Triangles with per-vertex colours; a texture's own tint does not apply here.
-  void DrawMesh(const Texture* texture, std::span<const SDL_Vertex> vertices,
+  void DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
                 std::span<const int> indices);
+  // Drawing keeps inside the rectangle (pixels, rounded to whole ones) until cleared.
+  void SetClipRect(const Rect& rect);
+  void ClearClipRect();
 
  protected:
-  RenderDevice() = default;
-  // Sets up the renderer made by a backend: filtering, blending, sizes.
-  void Init(SDL_Renderer* renderer);
+  RenderDevice();
+  // Sets up the renderer a backend made in native(): filtering, blending, sizes.
+  void Init();
   void ReleaseTextures();
   // The backend's current output size in pixels.
   virtual void QuerySize(int& w, int& h) const = 0;
   // The frame on the screen as pixels; false when it cannot be read.
   virtual bool ReadScreen(const std::string& path);
 
-  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Native> native_;
   int width_ = 0;
   int height_ = 0;
   bool vsync_ = false;

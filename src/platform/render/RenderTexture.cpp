@@ -34,11 +34,4 @@ std::unique_ptr<RenderTexture> RenderTexture::Load(std::string_view path, std::s
   return t;
 }
 
-namespace {
-[[maybe_unused]] const bool render_textures_registered = [] {
-  Resources::RegisterLoader<RenderTexture>("render texture", &RenderTexture::Load);
-  return true;
-}();
-}  // namespace
-
 }  // namespace engine

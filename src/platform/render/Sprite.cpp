@@ -1,7 +1,5 @@
 #include "platform/render/Sprite.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -71,10 +69,6 @@ bool ReadSettings(Sprite& sprite, const std::string& file, std::string& error) {
 Sprite::Sprite() : id_(nextSpriteId++) {}
 Sprite::~Sprite() = default;
 
-void Sprite::SurfaceFree::operator()(SDL_Surface* s) const {
-  SDL_FreeSurface(s);
-}
-
 bool Sprite::ReadPngSize(const std::string& file, int& width, int& height) {
   std::FILE* f = std::fopen(file.c_str(), "rb");
   if (!f) return false;
@@ -125,24 +119,17 @@ std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) 
   return sprite;
 }
 
-std::unique_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface,
+std::unique_ptr<Sprite> Sprite::FromPicture(std::string name, Picture picture,
                                             float pixelsPerUnit) {
-  if (!surface) return nullptr;
+  if (picture.empty()) return nullptr;
   auto sprite = std::make_unique<Sprite>();
   sprite->name = std::move(name);
-  sprite->width = surface->w;
-  sprite->height = surface->h;
-  sprite->rect = Rect{0, 0, float(surface->w), float(surface->h)};
+  sprite->width = picture.width();
+  sprite->height = picture.height();
+  sprite->rect = Rect{0, 0, float(picture.width()), float(picture.height())};
   sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 32;
-  sprite->pixels_.reset(surface);
+  sprite->pixels_ = std::make_unique<const Picture>(std::move(picture));
   return sprite;
 }
-
-namespace {
-[[maybe_unused]] const bool sprites_registered = [] {
-  Resources::RegisterLoader<Sprite>("sprite", &Sprite::Load);
-  return true;
-}();
-}  // namespace
 
 }  // namespace engine

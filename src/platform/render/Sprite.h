@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "platform/core/Math.h"
-
-struct SDL_Surface;
+#include "platform/image/Picture.h"
 
 namespace engine {
 
@@ -22,7 +21,7 @@ class Sprite {
   Sprite& operator=(const Sprite&) = delete;
 
   std::string name;  // base name of the file: catalogue icons are looked up by it
-  std::string file;  // full path of the picture; empty for a picture made in memory
+  std::string file;  // full path of the picture; empty for a picture in memory
   int width = 0;     // size of the whole picture in pixels
   int height = 0;
   // The part of the picture drawn, in pixels from the top-left corner.
@@ -34,24 +33,21 @@ class Sprite {
   Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
   // Tells textures of different sprites apart, even when one replaces another in memory.
   uint64_t id() const { return id_; }
-  // Pixels of a picture made in memory (a downloaded skin); null for files.
-  SDL_Surface* pixels() const { return pixels_.get(); }
+  // Pixels of a picture in memory (a downloaded skin); null for files.
+  const Picture* pixels() const { return pixels_.get(); }
 
   // "Sprites/Blocks/grass" -> <root>/Sprites/Blocks/grass.png, with the optional
   // settings file grass.sprite.json beside it ({"pixelsPerUnit", "pivot", "rect"}).
   static std::unique_ptr<Sprite> Load(std::string_view path, std::string& error);
-  // Takes ownership of the surface. Null when the surface is.
-  static std::unique_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
+  // The whole picture as a sprite; null when the picture is empty.
+  static std::unique_ptr<Sprite> FromPicture(std::string name, Picture picture,
                                              float pixelsPerUnit = 32);
   // Width and height from a PNG file's header; false when it is not a PNG.
   static bool ReadPngSize(const std::string& file, int& width, int& height);
 
  private:
-  struct SurfaceFree {
-    void operator()(SDL_Surface* s) const;
-  };
   uint64_t id_;
-  std::unique_ptr<SDL_Surface, SurfaceFree> pixels_;
+  std::unique_ptr<const Picture> pixels_;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
@@ -68,7 +67,5 @@ void SpriteRenderer::Draw(const RenderView& view) {
                       Vector2{bounds().x + bounds().width / 2, bounds().y + bounds().height / 2});
   view.device->DrawQuad(*texture, q);
 }
-
-BRUMORA_COMPONENT(SpriteRenderer)
 
 }  // namespace engine

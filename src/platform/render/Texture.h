@@ -1,14 +1,20 @@
 #pragma once
 
-struct SDL_Texture;
-
 namespace engine {
 
-// A picture on the graphics side, owned by the RenderDevice that made it.
-struct Texture {
-  SDL_Texture* sdl = nullptr;
+// A picture on the graphics side, made by a RenderDevice (or the text cache)
+// and freed by its maker. Outside the render sources only its size is seen.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
   int width = 0;
   int height = 0;
+
+ protected:
+  Texture() = default;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderNative.h"
 
 namespace engine {
 
@@ -24,33 +25,35 @@ WindowRenderDevice::WindowRenderDevice(const WindowOptions& options, std::string
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = options.width > 0 ? options.width : 1280;
   const int h = options.height > 0 ? options.height : 720;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             w, h, flags);
-  if (!window_) {
+  SDL_Window*& window = native_->window;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            w, h, flags);
+  if (!window) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(
-      window_, -1, SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer*& renderer = native_->renderer;
+  renderer = SDL_CreateRenderer(
+      window, -1, SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = std::string("cannot make a renderer for the window: ") + SDL_GetError();
     return;
   }
   vsync_ = options.vsync;
   targetFrameRate_ = options.targetFrameRate < 0 ? 0 : options.targetFrameRate;
-  Init(renderer);
+  Init();
 }
 
 WindowRenderDevice::~WindowRenderDevice() {
   ReleaseTextures();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (native_->renderer) SDL_DestroyRenderer(native_->renderer);
+  if (native_->window) SDL_DestroyWindow(native_->window);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowRenderDevice::Present() {
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(native_->renderer);
   frameOpen_ = false;
   const uint64_t freq = SDL_GetPerformanceFrequency();
   if (!vsync_ && targetFrameRate_ > 0 && lastPresent_ != 0) {
@@ -62,14 +65,14 @@ void WindowRenderDevice::Present() {
 }
 
 void WindowRenderDevice::SetVSync(bool on) {
-  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+  if (SDL_RenderSetVSync(native_->renderer, on ? 1 : 0) != 0)
     Log::Warning("cannot switch vertical sync ", on ? "on" : "off", ": ", SDL_GetError());
   vsync_ = on;
 }
 
 void WindowRenderDevice::QuerySize(int& w, int& h) const {
   w = h = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (native_->renderer) SDL_GetRendererOutputSize(native_->renderer, &w, &h);
 }
 
 bool WindowRenderDevice::ReadScreen(const std::string& path) {

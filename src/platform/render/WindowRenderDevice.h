@@ -5,8 +5,6 @@
 
 #include "platform/render/RenderDevice.h"
 
-struct SDL_Window;
-
 namespace engine {
 
 // The game's window: landscape, resizable on desktop, full screen on phones.
@@ -15,8 +13,6 @@ class WindowRenderDevice : public RenderDevice {
   WindowRenderDevice(const WindowOptions& options, std::string& error);
   ~WindowRenderDevice() override;
 
-  bool ok() const { return renderer_ != nullptr; }
-  SDL_Window* window() const { return window_; }
   // Shows the frame, then waits out the rest of the frame time when vsync is
   // off and a target frame rate is set.
   void Present() override;
@@ -27,7 +23,6 @@ class WindowRenderDevice : public RenderDevice {
   bool ReadScreen(const std::string& path) override;
 
  private:
-  SDL_Window* window_ = nullptr;
   bool ownsVideo_ = false;
   uint64_t lastPresent_ = 0;
 };

@@ -1,10 +1,7 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/ComponentRegistry.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Button)
 
 void Button::OnPointerClick(PointerEventData&) {
   Press();

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -16,8 +15,6 @@ std::map<std::string, ButtonAction::Operation>& Operations() {
 }
 
 }  // namespace
-
-BRUMORA_COMPONENT(ButtonAction)
 
 void ButtonAction::RegisterOperation(std::string name, Operation operation) {
   Operations().insert_or_assign(std::move(name), std::move(operation));

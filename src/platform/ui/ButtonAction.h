@@ -12,9 +12,9 @@ namespace engine {
 // A button's click authored in data, the way an interface designer wires it:
 //   {"type": "ButtonAction", "target": "Canvas/Menu", "call": "CreateNewWorld.CreateWorld"}
 // runs that operation on the component of that class on the target entity (the
-// button's own entity when no target is given). Game code registers once, next
-// to the operation, what a click may call:
-//   BRUMORA_BUTTON_OPERATION(CreateNewWorld, CreateWorld)
+// button's own entity when no target is given). A module's registration
+// function lists what a click may call:
+//   BRUMORA_REGISTER_BUTTON_OPERATION(MenuWindowManager, OpenCredits);
 class ButtonAction : public Component {
  public:
   Ref<Entity> target;
@@ -39,12 +39,8 @@ class ButtonAction : public Component {
   bool Invoke();
 };
 
-#define BRUMORA_BUTTON_OPERATION(T, Op)                          \
-  namespace {                                                    \
-  [[maybe_unused]] const bool button_operation_##T##_##Op = [] { \
-    ::engine::ButtonAction::Register<T, &T::Op>(#T "." #Op);     \
-    return true;                                                 \
-  }();                                                           \
-  }
+// Registers T::Op under "T.Op", the name a ButtonAction's "call" gives.
+#define BRUMORA_REGISTER_BUTTON_OPERATION(T, Op) \
+  ::engine::ButtonAction::Register<T, &T::Op>(#T "." #Op)
 
 }  // namespace engine

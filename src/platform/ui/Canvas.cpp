@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Screen.h"
@@ -10,8 +9,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Canvas)
 
 namespace {
 

@@ -1,11 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(CanvasGroup)
 
 bool CanvasGroup::InteractableAt(const Entity* entity) {
   for (const Entity* e = entity; e; e = e->parent())

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(CanvasScaler)
 
 float CanvasScaler::ScaleFactor(Vector2 screen) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)

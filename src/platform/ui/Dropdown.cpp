@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -14,8 +13,6 @@
 #include "platform/ui/Text.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Dropdown)
 
 void Dropdown::Fields(FieldVisitor& v) {
   Selectable::Fields(v);

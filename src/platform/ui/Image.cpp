@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Image)
 
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);

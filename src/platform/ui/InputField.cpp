@@ -1,6 +1,5 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Scene.h"
@@ -10,8 +9,6 @@
 #include "platform/ui/Text.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(InputField)
 
 namespace {
 

@@ -1,14 +1,11 @@
 #include "platform/ui/Joystick.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Joystick)
 
 void Joystick::Fields(FieldVisitor& v) {
   v("handle", handle);

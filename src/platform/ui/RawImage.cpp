@@ -1,14 +1,11 @@
 #include "platform/ui/RawImage.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(RawImage)
 
 void RawImage::Fields(FieldVisitor& v) {
   Graphic::Fields(v);

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(RectTransform)
 
 void RectTransform::Fields(FieldVisitor& v) {
   v("anchorMin", anchorMin);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/input/Input.h"
@@ -11,8 +10,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(ScrollView)
 
 namespace {
 

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Slider)
 
 void Slider::Fields(FieldVisitor& v) {
   Selectable::Fields(v);

@@ -2,15 +2,12 @@
 
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/TextCache.h"
+#include "platform/render/TextCache.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Text)
 
 void Text::Fields(FieldVisitor& v) {
   Graphic::Fields(v);

@@ -1,12 +1,9 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(Toggle)
 
 void Toggle::Fields(FieldVisitor& v) {
   Selectable::Fields(v);

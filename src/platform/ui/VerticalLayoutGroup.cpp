@@ -1,12 +1,9 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
-#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
-
-BRUMORA_COMPONENT(VerticalLayoutGroup)
 
 void VerticalLayoutGroup::Arrange() {
   float y = paddingTop;

@@ -57,16 +57,11 @@ class Sample : public Component {
   void Awake() override { awakeSawFields = hardness == 2.5f && overlay; }
 };
 
-}  // namespace
-
-BRUMORA_COMPONENT(Sample)
-
-namespace {
-
 class TemplateTest : public ::testing::Test {
  protected:
   std::filesystem::path root;
   void SetUp() override {
+    BRUMORA_REGISTER_COMPONENT(Sample);
     root = std::filesystem::temp_directory_path() /
            ("brumora-templates-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -108,11 +108,8 @@ class RenderFixture : public ::testing::Test {
   }
 
   Rgba Pixel(int x, int y) const {
-    SDL_Surface* s = device_->surface();
-    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
-    return {r, g, b, a};
+    const engine::Rgba p = device_->ReadPixel(x, y);
+    return {p.r, p.g, p.b, p.a};
   }
   // Screen pixel of a world point for the main camera.
   Rgba PixelAt(Vector2 world) const {

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +13,9 @@
 namespace engine {
 namespace {
 
-int Brightness(SDL_Surface* s, Vector3 p) {
-  const Uint32 px = static_cast<const Uint32*>(s->pixels)[int(p.y) * (s->pitch / 4) + int(p.x)];
-  Uint8 r, g, b;
-  SDL_GetRGB(px, s->format, &r, &g, &b);
-  return r + g + b;
+int Brightness(RenderDevice& device, Vector3 p) {
+  const Rgba c = device.ReadPixel(int(p.x), int(p.y));
+  return c.r + c.g + c.b;
 }
 
 // The render test scene at night, from the shipped assets, as a headless
@@ -43,8 +40,8 @@ TEST(SceneTest, RenderTestSceneDrawsAtNight) {
   // Grass beside the torch is lit; grass far from it lies in the night.
   Camera* camera = Camera::main();
   ASSERT_NE(camera, nullptr);
-  const int nearTorch = Brightness(device.surface(), camera->WorldToScreenPoint({2.5f, 0, 0}));
-  const int farAway = Brightness(device.surface(), camera->WorldToScreenPoint({-4.5f, 0, 0}));
+  const int nearTorch = Brightness(device, camera->WorldToScreenPoint({2.5f, 0, 0}));
+  const int farAway = Brightness(device, camera->WorldToScreenPoint({-4.5f, 0, 0}));
   EXPECT_GT(nearTorch, farAway * 2) << nearTorch << " vs " << farAway;
   Scene::SetActive(nullptr);
 }

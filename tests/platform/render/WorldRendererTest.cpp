@@ -195,9 +195,7 @@ TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
   EXPECT_EQ(PixelAt({1, 0}), kBlue);
 
   // A downloaded picture, decoded in memory.
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
-  auto downloaded = Sprite::FromSurface("player skin", pixels);
+  auto downloaded = Sprite::FromPicture("player skin", Picture(16, 16, {0, 255, 0, 255}));
   skin->SetMainTexture(downloaded.get());
   Frame();
   EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 255, 0, 255}));

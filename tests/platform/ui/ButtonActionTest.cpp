@@ -15,13 +15,8 @@ class Counter : public Component {
   void Press() { ++presses; }
 };
 
-}  // namespace
-
-BRUMORA_BUTTON_OPERATION(Counter, Press)
-
-namespace {
-
 TEST(ButtonActionTest, AClickRunsTheRegisteredOperationOnItsTarget) {
+  BRUMORA_REGISTER_BUTTON_OPERATION(Counter, Press);
   Log::SetEchoToStderr(false);
   Scene scene("Buttons");
   Entity* target = scene.CreateEntity("Target");

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -11,7 +9,7 @@
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/TextCache.h"
+#include "platform/render/TextCache.h"
 
 using namespace engine;
 using engine::test::UiTest;
@@ -41,12 +39,8 @@ class CanvasRendererTest : public UiTest {
     CanvasRenderer::Render(scene, *device);
   }
   Rgb Pixel(int x, int y) {
-    SDL_Surface* s = device->surface();
-    const Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                      y * s->pitch + x * 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(p, s->format, &r, &g, &b);
-    return {r, g, b};
+    const Rgba p = device->ReadPixel(x, y);
+    return {p.r, p.g, p.b};
   }
   Entity* Coloured(const char* name, Rect r, Color c, Entity* parent = nullptr) {
     Entity* e = Box(name, r, parent);

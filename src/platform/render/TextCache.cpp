@@ -1,4 +1,4 @@
-#include "platform/ui/TextCache.h"
+#include "platform/render/TextCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderNative.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ constexpr int64_t kKeepFrames = 120;
 constexpr size_t kMaxFonts = 8;
 
 struct Entry {
-  Texture texture;
+  std::unique_ptr<Texture> texture;  // null: the text could not be drawn
   int64_t lastUsed = 0;
 };
 
@@ -73,8 +74,7 @@ TTF_Font* Font(int pixelSize) {
 }
 
 void FreeTextures() {
-  for (auto& [key, e] : C().entries)
-    if (e.texture.sdl) SDL_DestroyTexture(e.texture.sdl);
+  for (auto& [key, e] : C().entries) SdlTexture::Destroy(e.texture);
   C().entries.clear();
 }
 
@@ -96,12 +96,13 @@ void TextCache::SetFontFile(std::string file) {
 
 const Texture* TextCache::Get(RenderDevice& device, const std::string& text, int pixelSize,
                               int wrapWidth, Align align) {
-  if (text.empty() || pixelSize <= 0 || !device.sdl()) return nullptr;
+  SDL_Renderer* renderer = device.native().renderer;
+  if (text.empty() || pixelSize <= 0 || !renderer) return nullptr;
   CacheState& c = C();
-  if (c.renderer != device.sdl()) {
+  if (c.renderer != renderer) {
     // Textures belong to one renderer; a new device starts afresh.
     c.entries.clear();
-    c.renderer = device.sdl();
+    c.renderer = renderer;
   }
   std::string key = text;
   key += '\x1f';
@@ -109,7 +110,7 @@ const Texture* TextCache::Get(RenderDevice& device, const std::string& text, int
   auto it = c.entries.find(key);
   if (it != c.entries.end()) {
     it->second.lastUsed = c.frame;
-    return it->second.texture.sdl ? &it->second.texture : nullptr;
+    return it->second.texture.get();
   }
   Entry& entry = c.entries[key];
   entry.lastUsed = c.frame;
@@ -125,23 +126,23 @@ const Texture* TextCache::Get(RenderDevice& device, const std::string& text, int
     Log::Warning("text: cannot draw \"", text, "\": ", TTF_GetError());
     return nullptr;
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(device.sdl(), surface);
-  entry.texture = {tex, surface->w, surface->h};
+  entry.texture = SdlTexture::Wrap(SDL_CreateTextureFromSurface(renderer, surface));
   SDL_FreeSurface(surface);
-  if (!tex) return nullptr;
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return &entry.texture;
+  return entry.texture.get();
 }
 
 void TextCache::EndFrame() {
   CacheState& c = C();
   ++c.frame;
   if (c.frame % 60 != 0) return;
-  std::erase_if(c.entries, [&c](auto& item) {
-    if (c.frame - item.second.lastUsed <= kKeepFrames) return false;
-    if (item.second.texture.sdl) SDL_DestroyTexture(item.second.texture.sdl);
-    return true;
-  });
+  for (auto it = c.entries.begin(); it != c.entries.end();) {
+    if (c.frame - it->second.lastUsed <= kKeepFrames) {
+      ++it;
+      continue;
+    }
+    SdlTexture::Destroy(it->second.texture);
+    it = c.entries.erase(it);
+  }
 }
 
 void TextCache::Clear() {

@@ -1,5 +1,4 @@
-// --world N and --new-world NAME: open a world from the command line the way
-// the menu's play button and create-world window would.
+#include "menu/WorldCommandLine.h"
 
 #include "menu/CreateNewWorld.h"
 #include "menu/LoadWorldsManager.h"
@@ -17,7 +16,10 @@ T* FindInScene(engine::Scene& scene) {
   return nullptr;
 }
 
-std::string OpenWorld(const engine::AppOptions& options, std::string& scene_name) {
+}  // namespace
+
+std::string WorldCommandLine::OpenWorld(const engine::AppOptions& options,
+                                        std::string& scene_name) {
   engine::Scene* menu = engine::App::Current() ? engine::App::Current()->scene() : nullptr;
   engine::PreferenceStore* prefs = WorldFiles::Preferences();
   if (!menu || !prefs) return "no menu scene or preference store";
@@ -36,10 +38,3 @@ std::string OpenWorld(const engine::AppOptions& options, std::string& scene_name
   scene_name = "Brumora";
   return "";
 }
-
-[[maybe_unused]] const bool registered = [] {
-  engine::App::SetOpenWorldHook(&OpenWorld);
-  return true;
-}();
-
-}  // namespace

@@ -1,18 +1,20 @@
-#include "player/PlayerRecords.h"
+#include "world/PlayerRecords.h"
 
 #include <algorithm>
 
-#include "world/New_WorldJSON.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Dropdown.h"
+#include "player/CoinPurse.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
 #include "player/TypeControlManager.h"
+#include "world/New_WorldJSON.h"
 
 namespace PlayerRecords {
 
-void Load(const PlayerJSON& player, const SettingsJSON& settings,
+void Load(engine::Scene& scene, const PlayerJSON& player, const SettingsJSON& settings,
           engine::Entity* control_dropdown) {
+  CoinPurse::Open(scene, player.coin_amount);
   if (HealthManager* health = HealthManager::Of()) {
     health->spawn_point = {player.x_pos_spawn_point, player.y_pos_spawn_point};
     health->setPlayer_health(std::min(player.health, HealthManager::maximum_player_heath));
@@ -27,7 +29,9 @@ void Load(const PlayerJSON& player, const SettingsJSON& settings,
     controls->ControlChange();
 }
 
-void Save(PlayerJSON& player, SettingsJSON& settings, const engine::Entity* control_dropdown) {
+void Save(const engine::Scene& scene, PlayerJSON& player, SettingsJSON& settings,
+          const engine::Entity* control_dropdown) {
+  if (const CoinPurse* purse = CoinPurse::Find(&scene)) player.coin_amount = purse->coins;
   if (const HealthManager* health = HealthManager::Of()) {
     player.health = health->player_health;
     player.x_pos_spawn_point = health->spawn_point.x;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Breaking, building and the blocks with placement rules.
+void RegisterBlocksModule();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Camera follow, zoom and the zoom view.
+void RegisterCameraModule();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The main menu and opening a world from the command line.
+void RegisterMenuModule();

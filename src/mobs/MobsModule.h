@@ -1,0 +1,4 @@
+#pragma once
+
+// Mob health.
+void RegisterMobsModule();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The bodies and colliders.
+void RegisterPhysicsModule();
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#pragma once
+
+// Movement and controls, health and hunger, sleeping.
+void RegisterPlayerModule();

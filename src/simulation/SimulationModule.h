@@ -1,0 +1,4 @@
+#pragma once
+
+// The day cycle.
+void RegisterSimulationModule();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Pop-up notices and the message box.
+void RegisterUiModule();

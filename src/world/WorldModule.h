@@ -1,0 +1,4 @@
+#pragma once
+
+// Loading and saving the world in the game scene.
+void RegisterWorldModule();
