@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/NoticeHistory.h"
 
 BRUMORA_COMPONENT(BrumoraMessageBox)
 
@@ -39,5 +40,6 @@ engine::Entity* BrumoraMessageBox::Show(const std::string& Header, const std::st
   if (auto* rect = window->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
   Write(window, "Header", Header);
   Write(window, "Description", Message);
+  NoticeHistory::Add(Header + ": " + Message);
   return window;
 }

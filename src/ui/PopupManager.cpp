@@ -1,6 +1,5 @@
 #include "ui/PopupManager.h"
 
-#include "platform/app/Automation.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
@@ -9,28 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/NoticeHistory.h"
 
 BRUMORA_COMPONENT(PopupManager)
-
-namespace {
-
-std::vector<std::string>& History() {
-  static std::vector<std::string> history;
-  return history;
-}
-
-[[maybe_unused]] const bool notices_dump_registered = [] {
-  engine::Automation::RegisterDumpSection("notices",
-                                          [](const engine::Scene&, engine::JsonValue& dump) {
-                                            engine::JsonValue list = engine::JsonValue::MakeArray();
-                                            for (const std::string& text : History())
-                                              list.Push(engine::JsonValue(text));
-                                            dump.Set("notices", std::move(list));
-                                          });
-  return true;
-}();
-
-}  // namespace
 
 void PopupManager::Fields(engine::FieldVisitor& v) {
   v("Popup", Popup);
@@ -44,12 +24,12 @@ void PopupManager::Awake() {
 }
 
 const std::vector<std::string>& PopupManager::history() {
-  return History();
+  return NoticeHistory::All();
 }
 
 void PopupManager::ShowPopup(const std::string& text, const engine::Sprite* sprite) {
   popup_list.push_back(PopUpData{text, sprite ? sprite : blank});
-  History().push_back(text);
+  NoticeHistory::Add(text);
 }
 
 void PopupManager::ShowPopup(const std::string& text) {
