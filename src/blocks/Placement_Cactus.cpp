@@ -32,4 +32,9 @@ void Placement_Cactus::placeBlock(BuildManager* buildManager) {
   Finish();
 }
 
+const engine::EntityTemplate* Placement_Cactus::LoadedBlock(std::string& name) const {
+  name = BlockNameOf(cactus).value_or(std::string());
+  return cactus;
+}
+
 BRUMORA_COMPONENT(Placement_Cactus)

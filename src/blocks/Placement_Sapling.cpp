@@ -29,4 +29,8 @@ void Placement_Sapling::placeBlock(BuildManager* buildManager) {
   Finish();
 }
 
+const engine::EntityTemplate* Placement_Sapling::LoadedBlock(std::string&) const {
+  return sapling;
+}
+
 BRUMORA_COMPONENT(Placement_Sapling)

@@ -15,6 +15,19 @@ void SpecialPlacementBlock::Start() {
   if (!entity()->destroyPending()) placeBlock(nullptr);
 }
 
+engine::Entity* SpecialPlacementBlock::PlaceLoaded() {
+  std::string name;
+  const engine::EntityTemplate* tmpl = LoadedBlock(name);
+  engine::Entity* block = tmpl ? CreateBlock(tmpl, name) : nullptr;
+  if (block) block->SetSiblingIndex(entity()->GetSiblingIndex() + 1);
+  Finish();
+  return block;
+}
+
+const engine::EntityTemplate* SpecialPlacementBlock::LoadedBlock(std::string&) const {
+  return nullptr;
+}
+
 std::optional<std::string> SpecialPlacementBlock::BlockNameOf(const engine::EntityTemplate* tmpl) {
   std::optional<std::string> name = tmpl ? BlockManager::AuthoredBlockName(*tmpl) : std::nullopt;
   if (name && name->empty()) return std::nullopt;

@@ -14,11 +14,18 @@ class EntityTemplate;
 
 // A short-lived placement entity for blocks with their own placement rules.
 // Building calls placeBlock with the player's hand right after creating it;
-// a loaded one places itself on its first frame without a hand (no item is
-// taken). Either way the placement entity then goes.
+// one made without a hand places itself on its first frame (no item is
+// taken). Loading a world calls PlaceLoaded instead. Either way the placement
+// entity then goes.
 class SpecialPlacementBlock : public engine::Component {
  public:
   virtual void placeBlock(BuildManager* buildManager) = 0;
+
+  // Loading a world: the block the file holds, in this cell and right after
+  // this entity among its siblings, so the world keeps the file's order once
+  // this entity goes. No rule of placeBlock is asked: those are for the
+  // player's taps. Null when this kind places no block (a bucket pours a liquid).
+  engine::Entity* PlaceLoaded();
 
   void Start() override;
 
@@ -26,6 +33,10 @@ class SpecialPlacementBlock : public engine::Component {
   static std::optional<std::string> BlockNameOf(const engine::EntityTemplate* tmpl);
 
  protected:
+  // The template of the block a loaded placement becomes, and in `name` the
+  // entity's name (empty: the template's own); null when there is none.
+  virtual const engine::EntityTemplate* LoadedBlock(std::string& name) const;
+
   engine::Vector2 Cell() const;
   static bool AnyAt(engine::Vector2 point, int layerMask);
   // The real block from tmpl in this cell, under this entity's parent; named

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blocks/LiquidManager.h"
+#include "blocks/SpecialPlacementBlock.h"
 #include "data/Block.h"
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
@@ -16,6 +17,7 @@
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
+#include "world/WorldRepair.h"
 #include "world/WorldSession.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
@@ -90,9 +92,12 @@ void LoadWorld::LoadExistingWorld() {
     return;
   }
   New_WorldJSON& w = *result.record;
+  // Numbers the game cannot use get usable ones before anything is applied.
+  const std::vector<std::string> repairs = WorldRepair::Repair(w);
+  for (const std::string& repair : repairs) engine::Log::Warning("world ", n, ": ", repair);
   const PlayerJSON& P = *w.player;
   const SettingsJSON& S = *w.settings;
-  int skipped = 0;
+  int skipped = int(repairs.size());
 
   // Resolve every record before changing the scene.
   std::vector<PlacedBlock> blocks;
@@ -125,16 +130,7 @@ void LoadWorld::LoadExistingWorld() {
     }
     mobs.push_back(m);
   }
-  std::vector<DroppedItemJSON> dropped;
-  for (const DroppedItemJSON& d : *w.droppedItems) {
-    if (!WorldCatalogue::ItemByName(d.itemName)) {
-      engine::Log::Warning("world file: no item '", d.itemName.value_or("null"),
-                           "' for a dropped item; it is left out");
-      ++skipped;
-      continue;
-    }
-    dropped.push_back(d);
-  }
+  std::vector<DroppedItemJSON>& dropped = *w.droppedItems;  // unknown items went with the repairs
 
   std::vector<std::pair<const engine::EntityTemplate*, LiquidJSON>> liquids;
   for (const LiquidJSON& l : *w.liquids) {
@@ -176,9 +172,17 @@ void LoadWorld::LoadExistingWorld() {
     if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
   PlayerRecords::Load(P, S, control_dropdown.get());
 
-  // Blocks, chests and furnaces.
+  // Blocks, chests and furnaces, in file order. A block with its own
+  // placement rules first stands as its placement entity, so that it keeps
+  // its place in the order.
   engine::Entity* blockParent = tr_blocks.get();
-  for (const PlacedBlock& b : blocks) Place(*b.block, b.position, blockParent);
+  std::vector<SpecialPlacementBlock*> placements;
+  for (const PlacedBlock& b : blocks) {
+    engine::Entity* e = Place(*b.block, b.position, blockParent);
+    if (e && b.block->specialPlacement)
+      if (auto* placement = e->GetComponent<SpecialPlacementBlock>())
+        placements.push_back(placement);
+  }
   if (chest) {
     for (const ChestJSON& c : *w.chests) {
       engine::Entity* e = Place(*chest, {c.x_pos, c.y_pos, c.z_pos}, blockParent);
@@ -190,6 +194,14 @@ void LoadWorld::LoadExistingWorld() {
       engine::Entity* e = Place(*furnace, {f.x_pos, f.y_pos, f.z_pos}, blockParent);
       session.furnaces.push_back({e, f});
     }
+  }
+  // Then, with every block standing, each becomes the block the file holds,
+  // whatever its placement rule would say to a tap today.
+  for (SpecialPlacementBlock* placement : placements) {
+    const std::string name = placement->entity()->name();
+    if (placement->PlaceLoaded()) continue;
+    engine::Log::Warning("world file: '", name, "' places no block here; it is left out");
+    ++skipped;
   }
 
   // Inventory: slot i from record i; slots beyond the file keep what they have.
@@ -238,8 +250,8 @@ void LoadWorld::LoadExistingWorld() {
   session.loaded = true;
   if (skipped > 0) {
     engine::Log::Warning("world ", n, ": ", skipped,
-                         " records were left out; the file as it was is kept beside it on the "
-                         "first save");
+                         " records were left out or repaired; the file as it was is kept beside "
+                         "it on the first save");
     session.original_text = std::move(text);
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonAction.h"
 
@@ -25,6 +26,13 @@ void ReturnToMenu::Awake() {
 }
 
 void ReturnToMenu::OnClickMainMenu() {
-  if (save) save->Save();
+  const bool unsaved = save && !save->Save() && !save->lastFailure().empty();
+  if (unsaved && !warned_) {
+    // The player sees the world was not saved and stays; pressing again leaves anyway.
+    warned_ = true;
+    save->ShowFailure(true);
+    return;
+  }
+  if (unsaved) engine::Log::Warning("leaving world without saving: ", save->lastFailure());
   if (engine::App* app = engine::App::Current()) app->RequestScene("Main");
 }
