@@ -91,7 +91,7 @@ TEST_F(WorldScenarioTest, AFailedSaveIsToldAndTheLeaveButtonStaysUntilPressedAga
   ASSERT_EQ(RunGame("frames 1\n", {"--new-world", "Full"}), 0) << Errors();
   const std::string world = Read("_WorldData_0.dat");
   file_size_limit = world.size() - 1;
-  ASSERT_EQ(RunGame("give Dirt 3\npause\nresume\nexpect notices.length == 1\n"
+  ASSERT_EQ(RunGame("frames 1\ngive Dirt 3\npause\nresume\nexpect notices.length == 1\n"
                     "click LeaveButton\nframes 2\nexpect scene == Brumora\n"
                     "expect notices.length == 2\ndump $DIR/stayed.json\n"
                     "click LeaveButton\nframes 2\nexpect scene == Main\n",
@@ -170,7 +170,7 @@ TEST_F(WorldScenarioTest, AWorldNotOpenedIsANoticeAndOKGoesBackToTheMenu) {
 // `give` before the game scene has loaded its world used to vanish when the
 // world's inventory was applied on the first frame.
 TEST_F(WorldScenarioTest, GiveAsTheFirstCommandReachesTheLoadedWorld) {
-  ASSERT_EQ(RunOnNewWorld("Gift", "give Dirt 5\nexpect slots.0.item == Dirt\n"
+  ASSERT_EQ(RunOnNewWorld("Gift", "give Dirt 5\nframes 1\nexpect slots.0.item == Dirt\n"
                                   "expect slots.0.amount == 5\n"),
             0)
       << Errors();
