@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 class BuildManager;
 namespace engine {
@@ -21,11 +22,15 @@ class SpecialPlacementBlock : public engine::Component {
  public:
   virtual void placeBlock(BuildManager* buildManager) = 0;
 
-  // Loading a world: the block the file holds, in this cell and right after
-  // this entity among its siblings, so the world keeps the file's order once
-  // this entity goes. No rule of placeBlock is asked: those are for the
-  // player's taps. Null when this kind places no block (a bucket pours a liquid).
+  // Loading a world: the block the file holds, in this cell, made now (so
+  // right after this entity among its siblings, keeping the file's order),
+  // with no rule of placeBlock asked: those are for the player's taps. This
+  // entity goes. Null when this kind places no block (a bucket pours a liquid).
   engine::Entity* PlaceLoaded();
+  // Once every block of the file stands: when the block PlaceLoaded made is
+  // not the one its cell calls for now (a torch leans on a block that comes
+  // later in the file), it is replaced in its place. Returns the block.
+  engine::Entity* SettleLoaded();
 
   void Start() override;
 
@@ -44,4 +49,10 @@ class SpecialPlacementBlock : public engine::Component {
   engine::Entity* CreateBlock(const engine::EntityTemplate* tmpl, const std::string& name = {});
   static void TakeItem(BuildManager* buildManager);
   void Finish();
+
+ private:
+  engine::Entity* MakeLoaded(const engine::EntityTemplate& tmpl, const std::string& name);
+
+  engine::Ref<engine::Entity> loaded_;
+  const engine::EntityTemplate* loadedTemplate_ = nullptr;
 };

@@ -114,8 +114,7 @@ WorldJSONformList LoadWorldsManager::GetWorldsData() {
   return list;
 }
 
-bool LoadWorldsManager::SaveWorldsData(const WorldJSONformList& worlds_json,
-                                       std::string* reason) {
+bool LoadWorldsManager::SaveWorldsData(const WorldJSONformList& worlds_json, std::string* reason) {
   return WorldFiles::WriteText(path, WriteWorldList(worlds_json), reason);
 }
 

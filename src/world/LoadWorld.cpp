@@ -173,15 +173,21 @@ void LoadWorld::LoadExistingWorld() {
   PlayerRecords::Load(P, S, control_dropdown.get());
 
   // Blocks, chests and furnaces, in file order. A block with its own
-  // placement rules first stands as its placement entity, so that it keeps
-  // its place in the order.
+  // placement rules is made through its placement entity, as the file holds
+  // it and in its place in the order.
   engine::Entity* blockParent = tr_blocks.get();
   std::vector<SpecialPlacementBlock*> placements;
   for (const PlacedBlock& b : blocks) {
     engine::Entity* e = Place(*b.block, b.position, blockParent);
-    if (e && b.block->specialPlacement)
-      if (auto* placement = e->GetComponent<SpecialPlacementBlock>())
-        placements.push_back(placement);
+    auto* placement =
+        e && b.block->specialPlacement ? e->GetComponent<SpecialPlacementBlock>() : nullptr;
+    if (!placement) continue;
+    if (placement->PlaceLoaded()) {
+      placements.push_back(placement);
+    } else {
+      engine::Log::Warning("world file: '", b.block->name, "' places no block; it is left out");
+      ++skipped;
+    }
   }
   if (chest) {
     for (const ChestJSON& c : *w.chests) {
@@ -195,14 +201,8 @@ void LoadWorld::LoadExistingWorld() {
       session.furnaces.push_back({e, f});
     }
   }
-  // Then, with every block standing, each becomes the block the file holds,
-  // whatever its placement rule would say to a tap today.
-  for (SpecialPlacementBlock* placement : placements) {
-    const std::string name = placement->entity()->name();
-    if (placement->PlaceLoaded()) continue;
-    engine::Log::Warning("world file: '", name, "' places no block here; it is left out");
-    ++skipped;
-  }
+  // With every block standing, a torch may lean on one that came later.
+  for (SpecialPlacementBlock* placement : placements) placement->SettleLoaded();
 
   // Inventory: slot i from record i; slots beyond the file keep what they have.
   if (inventory) {

@@ -235,7 +235,8 @@ New_WorldJSON OldJsonTranslator::TranslateWorld(const WorldJSON_Old_Json& o,
   }
   // The same repairs as a world file gets when it is opened: the legacy text
   // itself stays in the preference store as the copy of what was there.
-  for (const std::string& repair : WorldRepair::Repair(w)) engine::Log::Warning(label, ": ", repair);
+  for (const std::string& repair : WorldRepair::Repair(w))
+    engine::Log::Warning(label, ": ", repair);
   return w;
 }
 

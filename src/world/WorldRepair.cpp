@@ -213,15 +213,15 @@ std::vector<std::string> Repair(New_WorldJSON& w) {
       return false;
     }
     if (item) ClampInt(d.amount, 1, MostOf(*item), what + " amount", r);
-    if (!Place(d.x_pos, d.y_pos, d.z_pos) && w.player) {
+    if (!Place(d.x_pos, d.y_pos, d.z_pos)) {
       r.Add(what, " is at no place (", d.x_pos, ", ", d.y_pos, ", ", d.z_pos,
             "); it lies at the player");
-      d.x_pos = w.player->x_pos_player;
-      d.y_pos = w.player->y_pos_player;
+      d.x_pos = w.player ? w.player->x_pos_player : kSpawnX;
+      d.y_pos = w.player ? w.player->y_pos_player : kSpawnY;
       d.z_pos = 0;
     }
     FiniteOr(d.time_left, DroppedItem::kFullTime, what + " time left", r);
-    return Place(d.x_pos, d.y_pos, d.z_pos);
+    return true;
   });
   KeepOnly(w.liquids, [&](LiquidJSON& l, size_t i) {
     const std::string what = "liquid " + std::to_string(i) + " (" + Name(l.name) + ")";

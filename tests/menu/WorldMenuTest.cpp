@@ -203,10 +203,10 @@ TEST_F(WorldMenuTest, WhenNoWorldNumberIsLeftANewWorldIsRefusedWithAMessage) {
 // ten-digit numbers included (and the negative one an earlier release's
 // counter wrapped to), and nothing else.
 TEST_F(WorldMenuTest, ARebuiltListHasEveryWorldFileTheGameCanWrite) {
-  for (const char* name : {"_WorldData_0.dat", "_WorldData_2147483646.dat", "_WorldData_12.dat",
-                           "_WorldData_-2147483648.dat",
-                           "_WorldData_007.dat", "_WorldData_+5.dat", "_WorldData_99999999999.dat",
-                           "_WorldData_3.dat.backup", "_WorldData_.dat"})
+  for (const char* name :
+       {"_WorldData_0.dat", "_WorldData_2147483646.dat", "_WorldData_12.dat",
+        "_WorldData_-2147483648.dat", "_WorldData_007.dat", "_WorldData_+5.dat",
+        "_WorldData_99999999999.dat", "_WorldData_3.dat.backup", "_WorldData_.dat"})
     dir.Write(name, StartingWorldText());
   dir.Write("Data_Worlds.dat", "broken");
   list->LoadWorlds();

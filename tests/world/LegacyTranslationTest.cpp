@@ -257,9 +257,9 @@ TEST_F(LegacyTranslationTest, TranslatingAgainNeverWritesOverAWorldThatExists) {
   dir.Write("_WorldData_0.dat", "mine");
   dir.Write("_WorldData_2.dat", "also mine");
   WorldJSONformList legacy;
-  legacy.Worlds = std::vector<WorldJSONform>{
-      LegacyEntry("Old A", WriteLegacyWorld(RichWorld()), 0),
-      LegacyEntry("Old B", WriteLegacyWorld(RichWorld()), 0)};
+  legacy.Worlds =
+      std::vector<WorldJSONform>{LegacyEntry("Old A", WriteLegacyWorld(RichWorld()), 0),
+                                 LegacyEntry("Old B", WriteLegacyWorld(RichWorld()), 0)};
   const WorldJSONformList list = FirstStart(WriteWorldList(legacy));
   ASSERT_EQ(list.Worlds->size(), 2u);
   EXPECT_EQ((*list.Worlds)[0].world_index, 1);

@@ -126,8 +126,8 @@ TEST_F(LoadSaveWorldTest, LoadsEveryRecordAndSavesTheSameFileTwice) {
   // (the torch leans on the furnace at its right, as its placement would have it).
   const char* names[] = {"Grass", "Dirt",  "Coal Ore", "WoodenPlankWall",
                          "Torch", "Chest", "Chest",    "Furnace"};
-  const char* templates[] = {"Grass", "Dirt",  "Coal Ore", "WoodenPlankWall",
-                             "Torches/TorchLeft", "Chest", "Chest", "Furnace"};
+  const char* templates[] = {"Grass", "Dirt",  "Coal Ore", "WoodenPlankWall", "Torches/TorchLeft",
+                             "Chest", "Chest", "Furnace"};
   ASSERT_EQ(Blocks()->childCount(), 8u);
   for (size_t i = 0; i < 8; ++i) {
     engine::Entity* e = Blocks()->GetChild(i);
@@ -263,11 +263,11 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
   const float inf = std::numeric_limits<float>::infinity();
   New_WorldJSON bad = RichWorld();
   PlayerJSON& p = *bad.player;
-  p.x_pos_player = nan;    // -> the spawn point
-  p.x_pos_camera = nan;    // -> the player
-  p.camera_size = 0;       // -> the usual zoom
-  p.health = INT_MAX;      // -> 20
-  p.food = INT_MIN;        // -> 0
+  p.x_pos_player = nan;              // -> the spawn point
+  p.x_pos_camera = nan;              // -> the player
+  p.camera_size = 0;                 // -> the usual zoom
+  p.health = INT_MAX;                // -> 20
+  p.food = INT_MIN;                  // -> 0
   bad.settings->audio_volume = nan;  // -> 1
   bad.settings->GUI_Scale = 7;       // -> 1
   bad.settings->day_settings->T = inf;
@@ -319,16 +319,17 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
 // player's taps, not for a world that holds one already.
 TEST_F(LoadSaveWorldTest, ReopeningPlacesExactlyWhatTheFileHoldsInFileOrder) {
   New_WorldJSON w = RichWorld();
-  w.blocks = std::vector<BlockJSON>{
-      {"Grass", 0, 0, 0},
-      {"Sapling", 0, 0.5f, 0},               // on grass: moved to the end before
-      {"Bed", 1, 0.5f, 0},                   // its right cell is taken: a tap is refused
-      {"Dirt", 1.5f, 0.5f, 0},
-      {"WoodplankStairsLeft", 2.5f, 0.5f, 0},
-      {"Torch", 3, 0.5f, 0},                 // leans on the stairs at its left
-      {"Stone", 2.5f, 0, 0},
-      {"Stone", 3.5f, 0, 0},
-  };
+  // The sapling on grass used to move to the end of the list; the bed, whose
+  // right-hand cell the dirt takes, was refused as a tap would be; the torch
+  // leans on the stairs at its left.
+  w.blocks = std::vector<BlockJSON>{{"Grass", 0, 0, 0},
+                                    {"Sapling", 0, 0.5f, 0},
+                                    {"Bed", 1, 0.5f, 0},
+                                    {"Dirt", 1.5f, 0.5f, 0},
+                                    {"WoodplankStairsLeft", 2.5f, 0.5f, 0},
+                                    {"Torch", 3, 0.5f, 0},
+                                    {"Stone", 2.5f, 0, 0},
+                                    {"Stone", 3.5f, 0, 0}};
   const std::string text = WriteWorld(w);
   OpenWorld(0, text);
   game->Frame();

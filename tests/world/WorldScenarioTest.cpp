@@ -170,8 +170,9 @@ TEST_F(WorldScenarioTest, AWorldNotOpenedIsANoticeAndOKGoesBackToTheMenu) {
 // `give` before the game scene has loaded its world used to vanish when the
 // world's inventory was applied on the first frame.
 TEST_F(WorldScenarioTest, GiveAsTheFirstCommandReachesTheLoadedWorld) {
-  ASSERT_EQ(RunOnNewWorld("Gift", "give Dirt 5\nframes 1\nexpect slots.0.item == Dirt\n"
-                                  "expect slots.0.amount == 5\n"),
+  ASSERT_EQ(RunOnNewWorld("Gift",
+                          "give Dirt 5\nframes 1\nexpect slots.0.item == Dirt\n"
+                          "expect slots.0.amount == 5\n"),
             0)
       << Errors();
 }

@@ -166,8 +166,7 @@ TEST(ScriptRunTest, CommandsWaitOneFrameForAFreshSceneElseSaySo) {
   stuck.framesUntilReady = 5;
   std::string message;
   EXPECT_EQ(RunText(stuck, "key-down A\n", &message), 2);
-  EXPECT_NE(message.find("line 1: key-down: the scene is not ready"), std::string::npos)
-      << message;
+  EXPECT_NE(message.find("line 1: key-down: the scene is not ready"), std::string::npos) << message;
   EXPECT_TRUE(stuck.calls.empty());
 }
 
