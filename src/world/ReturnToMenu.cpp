@@ -27,9 +27,9 @@ void ReturnToMenu::Awake() {
 
 void ReturnToMenu::OnClickMainMenu() {
   const bool unsaved = save && !save->Save() && !save->lastFailure().empty();
-  if (unsaved && !warned_) {
-    // The player sees the world was not saved and stays; pressing again leaves anyway.
-    warned_ = true;
+  if (unsaved && !save->LeavingFailureShown()) {
+    // The player sees the world was not saved and stays; pressing again while
+    // the box is up leaves anyway.
     save->ShowFailure(true);
     return;
   }

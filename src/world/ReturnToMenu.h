@@ -6,7 +6,8 @@
 class SaveWorld;
 
 // The leave-game button: saves, then goes back to the menu. When the save
-// fails the player is told and stays; a second press leaves without saving.
+// fails the player is told and stays; pressing again while that box is up
+// leaves without saving.
 class ReturnToMenu : public engine::Component {
  public:
   engine::Ref<SaveWorld> save;
@@ -14,7 +15,4 @@ class ReturnToMenu : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
   void OnClickMainMenu();
-
- private:
-  bool warned_ = false;  // the player was told a save failed
 };

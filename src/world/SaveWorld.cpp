@@ -34,6 +34,7 @@ void SaveWorld::OnApplicationPause(bool) {
 void SaveWorld::ShowFailure(bool leaving) {
   if (engine::Entity* shown = failureBox_.get()) shown->scene()->Destroy(shown);
   failureBox_ = WorldNotices::ShowWorldNotSaved(lastFailure_, leaving);
+  failureBoxLeaving_ = leaving;
 }
 
 void SaveWorld::OnApplicationQuit() {

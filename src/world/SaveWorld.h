@@ -24,6 +24,8 @@ class SaveWorld : public engine::Component, public WorldSceneRefs {
   // Tells the player why the last save failed, in place of an earlier such
   // box; `leaving`: from the leave button, which may be pressed again.
   void ShowFailure(bool leaving);
+  // The box of a failed save from the leave button is still on screen.
+  bool LeavingFailureShown() const { return failureBox_ && failureBoxLeaving_; }
   ChestJSON GetChestJSON(engine::Entity* chest);
   FurnaceJSON GetFurnaceJSON(engine::Entity* furnace);
 
@@ -37,4 +39,5 @@ class SaveWorld : public engine::Component, public WorldSceneRefs {
 
   std::string lastFailure_;
   engine::Ref<engine::Entity> failureBox_;  // the "World not saved" box on screen
+  bool failureBoxLeaving_ = false;
 };

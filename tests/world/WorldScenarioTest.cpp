@@ -86,7 +86,8 @@ TEST_F(WorldScenarioTest, CommandLineOpensAndCreatesWorlds) {
 
 // A file-size limit (as a full disk would) makes every save fail: the game
 // goes on, says so once on screen, and the leave button stays until pressed
-// again. Without the signal ignored the limit killed the game mid-save.
+// again while that box is up. Without the signal ignored the limit killed the
+// game mid-save.
 TEST_F(WorldScenarioTest, AFailedSaveIsToldAndTheLeaveButtonStaysUntilPressedAgain) {
   ASSERT_EQ(RunGame("frames 1\n", {"--new-world", "Full"}), 0) << Errors();
   const std::string world = Read("_WorldData_0.dat");
@@ -94,6 +95,9 @@ TEST_F(WorldScenarioTest, AFailedSaveIsToldAndTheLeaveButtonStaysUntilPressedAga
   ASSERT_EQ(RunGame("frames 1\ngive Dirt 3\npause\nresume\nexpect notices.length == 1\n"
                     "click LeaveButton\nframes 2\nexpect scene == Brumora\n"
                     "expect notices.length == 2\ndump $DIR/stayed.json\n"
+                    // Once that box is closed, leaving is asked about again.
+                    "click-text OK\nclick LeaveButton\nframes 2\nexpect scene == Brumora\n"
+                    "expect notices.length == 3\n"
                     "click LeaveButton\nframes 2\nexpect scene == Main\n",
                     {"--world", "0"}),
             0)
