@@ -1,6 +1,8 @@
 // Loading and saving a world of 100,000 blocks in a game scene: reading the
 // file, rebuilding every block entity from its template, and writing the
-// world back (built in memory first, then one atomic write).
+// world back (built in memory first, then one atomic write). World 1 is the
+// same with a row of 500 torches on the ground, each made through its
+// placement entity.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr int kBlocks = 100000;
+constexpr int kTorches = 500;
 
 const char kScene[] = R"({"name": "Bench", "entities": [
   {"name": "GameDatabase", "components": [{"type": "GameDatabase"}]},
@@ -66,6 +69,8 @@ struct Setup {
           {name, column * 0.5f - 125, -row * 0.5f, std::string(name) == "StoneWall" ? 0.5f : 0.0f});
     }
     files->WriteAtomic("_WorldData_0.dat", WriteWorld(w));
+    for (int i = 0; i < kTorches; ++i) w.blocks->push_back({"Torch", i * 0.5f - 125, 0.5f, 0});
+    files->WriteAtomic("_WorldData_1.dat", WriteWorld(w));
   }
   ~Setup() { std::filesystem::remove_all(dir); }
 };
@@ -88,6 +93,9 @@ std::unique_ptr<engine::Scene> MakeScene() {
 
 void BM_LoadWorld(benchmark::State& state) {
   TheSetup();
+  const int world = int(state.range(0));
+  TheSetup().prefs->SetInt("world_index", world);
+  const size_t expected = size_t(kBlocks + (world == 1 ? kTorches : 0));
   for (auto _ : state) {
     state.PauseTiming();
     auto scene = MakeScene();
@@ -95,7 +103,8 @@ void BM_LoadWorld(benchmark::State& state) {
     state.ResumeTiming();
     loader->LoadExistingWorld();
     state.PauseTiming();
-    if (scene->Find("Blocks")->childCount() < size_t(kBlocks)) {
+    scene->FlushDestroyed();
+    if (scene->Find("Blocks")->childCount() < expected) {
       std::fprintf(stderr, "%zu blocks loaded\n%s\n", scene->Find("Blocks")->childCount(),
                    engine::Log::Recent().substr(0, 2000).c_str());
       std::abort();
@@ -105,10 +114,10 @@ void BM_LoadWorld(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadWorld)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadWorld)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveWorld(benchmark::State& state) {
-  TheSetup();
+  TheSetup().prefs->SetInt("world_index", 0);
   auto scene = MakeScene();
   scene->Find("World")->GetComponent<LoadWorld>()->LoadExistingWorld();
   auto* saver = scene->Find("World")->GetComponent<SaveWorld>();

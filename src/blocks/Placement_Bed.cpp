@@ -24,3 +24,9 @@ void Placement_Bed::placeBlock(BuildManager* buildManager) {
   }
   Finish();
 }
+
+const engine::EntityTemplate* Placement_Bed::LoadedBlock(std::string& name) const {
+  name = BlockNameOf(bed).value_or(std::string());
+  return bed;
+}
+

@@ -13,4 +13,7 @@ class Placement_Bed : public SpecialPlacementBlock {
 
   void Fields(engine::FieldVisitor& v) override;
   void placeBlock(BuildManager* buildManager) override;
+
+ protected:
+  const engine::EntityTemplate* LoadedBlock(std::string& name) const override;
 };

@@ -30,3 +30,9 @@ void Placement_Cactus::placeBlock(BuildManager* buildManager) {
   }
   Finish();
 }
+
+const engine::EntityTemplate* Placement_Cactus::LoadedBlock(std::string& name) const {
+  name = BlockNameOf(cactus).value_or(std::string());
+  return cactus;
+}
+

@@ -14,4 +14,7 @@ class Placement_Cactus : public SpecialPlacementBlock {
 
   void Fields(engine::FieldVisitor& v) override;
   void placeBlock(BuildManager* buildManager) override;
+
+ protected:
+  const engine::EntityTemplate* LoadedBlock(std::string& name) const override;
 };

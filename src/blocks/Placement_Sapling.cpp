@@ -27,3 +27,8 @@ void Placement_Sapling::placeBlock(BuildManager* buildManager) {
   }
   Finish();
 }
+
+const engine::EntityTemplate* Placement_Sapling::LoadedBlock(std::string&) const {
+  return sapling;
+}
+

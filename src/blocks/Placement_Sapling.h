@@ -15,4 +15,7 @@ class Placement_Sapling : public SpecialPlacementBlock {
 
   void Fields(engine::FieldVisitor& v) override;
   void placeBlock(BuildManager* buildManager) override;
+
+ protected:
+  const engine::EntityTemplate* LoadedBlock(std::string& name) const override;
 };

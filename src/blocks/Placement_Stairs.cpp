@@ -18,13 +18,7 @@ void Placement_Stairs::Fields(engine::FieldVisitor& v) {
 }
 
 void Placement_Stairs::placeBlock(BuildManager* buildManager) {
-  const engine::EntityTemplate* chosen = nullptr;
-  if (!buildManager) {
-    // Loaded stairs keep the way they were saved facing, wherever the player stands.
-    const std::string& saved = entity()->name();
-    if (LeftStair && LeftStair->root().name == saved) chosen = LeftStair;
-    if (RightStair && RightStair->root().name == saved) chosen = RightStair;
-  }
+  const engine::EntityTemplate* chosen = buildManager ? nullptr : SavedFacing();
   if (!chosen) {
     engine::Entity* player = PlayerManager::player.get();
     const bool playerRight = player && player->position().x - entity()->position().x > 0;
@@ -33,3 +27,17 @@ void Placement_Stairs::placeBlock(BuildManager* buildManager) {
   if (CreateBlock(chosen)) TakeItem(buildManager);
   Finish();
 }
+
+const engine::EntityTemplate* Placement_Stairs::SavedFacing() const {
+  // Stairs named for the way they face keep it, wherever the player stands.
+  const std::string& saved = entity()->name();
+  if (RightStair && RightStair->root().name == saved) return RightStair;
+  if (LeftStair && LeftStair->root().name == saved) return LeftStair;
+  return nullptr;
+}
+
+const engine::EntityTemplate* Placement_Stairs::LoadedBlock(std::string&) const {
+  const engine::EntityTemplate* saved = SavedFacing();
+  return saved ? saved : RightStair;
+}
+

@@ -13,4 +13,10 @@ class Placement_Stairs : public SpecialPlacementBlock {
 
   void Fields(engine::FieldVisitor& v) override;
   void placeBlock(BuildManager* buildManager) override;
+
+ protected:
+  const engine::EntityTemplate* LoadedBlock(std::string& name) const override;
+
+ private:
+  const engine::EntityTemplate* SavedFacing() const;
 };

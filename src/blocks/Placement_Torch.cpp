@@ -30,3 +30,13 @@ void Placement_Torch::placeBlock(BuildManager* buildManager) {
   if (chosen && CreateBlock(chosen)) TakeItem(buildManager);
   Finish();
 }
+
+const engine::EntityTemplate* Placement_Torch::LoadedBlock(std::string&) const {
+  // The way it leans follows what holds it now; a saved torch stands even with nothing there.
+  const engine::Vector2 c = Cell();
+  if (AnyAt({c.x, c.y - 0.5f}, ground)) return TorchUp;
+  if (AnyAt({c.x + 0.5f, c.y}, ground)) return TorchLeft;
+  if (AnyAt({c.x - 0.5f, c.y}, ground)) return TorchRight;
+  return TorchUp;
+}
+

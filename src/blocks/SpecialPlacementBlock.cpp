@@ -15,6 +15,41 @@ void SpecialPlacementBlock::Start() {
   if (!entity()->destroyPending()) placeBlock(nullptr);
 }
 
+engine::Entity* SpecialPlacementBlock::MakeLoaded(const engine::EntityTemplate& tmpl,
+                                                  const std::string& name) {
+  engine::Entity* block = CreateBlock(&tmpl, name);
+  if (!block) return nullptr;
+  loaded_ = block;
+  loadedTemplate_ = &tmpl;
+  return block;
+}
+
+engine::Entity* SpecialPlacementBlock::PlaceLoaded() {
+  std::string name;
+  const engine::EntityTemplate* tmpl = LoadedBlock(name);
+  engine::Entity* block = tmpl ? MakeLoaded(*tmpl, name) : nullptr;
+  Finish();
+  return block;
+}
+
+engine::Entity* SpecialPlacementBlock::SettleLoaded() {
+  engine::Entity* placed = loaded_.get();
+  if (!placed) return nullptr;
+  std::string name;
+  const engine::EntityTemplate* now = LoadedBlock(name);
+  if (!now || now == loadedTemplate_) return placed;
+  const size_t place = placed->GetSiblingIndex();
+  engine::Entity* block = MakeLoaded(*now, name);
+  if (!block) return placed;
+  block->SetSiblingIndex(place);
+  placed->scene()->Destroy(placed);
+  return block;
+}
+
+const engine::EntityTemplate* SpecialPlacementBlock::LoadedBlock(std::string&) const {
+  return nullptr;
+}
+
 std::optional<std::string> SpecialPlacementBlock::BlockNameOf(const engine::EntityTemplate* tmpl) {
   std::optional<std::string> name = tmpl ? BlockManager::AuthoredBlockName(*tmpl) : std::nullopt;
   if (name && name->empty()) return std::nullopt;

@@ -11,9 +11,11 @@ class Item;
 // the inventory has room, and goes when collected, too old, in the void or in lava.
 class DroppedItem : public engine::Component {
  public:
+  static constexpr float kFullTime = 90;  // seconds a new drop lies in the world
+
   const Item* item = nullptr;
   bool isSnapped = false;
-  float timeLetfToDestroy = 90;
+  float timeLetfToDestroy = kFullTime;
   float speed = 8;
   engine::Ref<engine::Entity> player;
   int32_t amount = 1;

@@ -38,19 +38,33 @@ int CreateNewWorld::CreateWorld(const std::string& typed_name, int gamemode) {
   }
   if (manager->path.empty()) manager->path = WorldFiles::ListPath();
   WorldJSONformList list = manager->GetWorldsData();
-  int n = list.worldIndex;
-  // A file left by a list that was lost or replaced is never written over.
-  while (WorldFiles::Exists(WorldFiles::WorldPath(n))) ++n;
-
   WorldJSONform entry;
   entry.Name = typed_name.empty() ? std::string("New World") : typed_name;
-  entry.world_index = n;
   entry.gamemode = gamemode;
+  // Never a number in use, nor a file left by a list that was lost or replaced.
+  const std::optional<int> number = WorldFiles::FreeWorldNumber(list);
+  if (!number) {
+    engine::Log::Error("cannot create a world: every world number has been given out");
+    WorldNotices::ShowWorldNotCreated(*entry.Name, "every world number has been used");
+    return -1;
+  }
+  const int n = *number;
+  entry.world_index = n;
   // The world file first: a list entry must never name a world that is not there.
-  if (!WorldFiles::WriteText(WorldFiles::WorldPath(n), skyblock_json->text)) return -1;
+  const std::string file = WorldFiles::WorldPath(n);
+  std::string reason;
+  if (!WorldFiles::WriteText(file, skyblock_json->text, &reason)) {
+    WorldNotices::ShowWorldNotCreated(*entry.Name, reason);
+    return -1;
+  }
   list.worldIndex = n + 1;
   list.Worlds->push_back(entry);
-  if (!manager->SaveWorldsData(list)) return -1;
+  if (!manager->SaveWorldsData(list, &reason)) {
+    // No list entry names it: the file would only be in the way.
+    WorldFiles::Remove(file);
+    WorldNotices::ShowWorldNotCreated(*entry.Name, reason);
+    return -1;
+  }
   manager->LoadWorlds();
   engine::Log::Info("Created world");
   WorldNotices::ShowPopup("World '" + *entry.Name + "' has been created!", brumoraIcon);

@@ -3,7 +3,7 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <climits>
 
 #include "world/OldJsonTranslator.h"
 #include "world/WorldFiles.h"
@@ -25,18 +25,9 @@ std::vector<int> WorldFilesOnDisk(const std::string& folder) {
   std::vector<int> numbers;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return numbers;
-  const std::string prefix = "_WorldData_";
-  while (dirent* e = ::readdir(dir)) {
-    std::string name = e->d_name;
-    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - 4, 4, ".dat") != 0)
-      continue;
-    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-    if (digits.empty() || digits.size() > 9 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
-    numbers.push_back(std::atoi(digits.c_str()));
-  }
+  while (dirent* e = ::readdir(dir))
+    if (const std::optional<int> n = WorldFiles::WorldNumberOfFileName(e->d_name))
+      numbers.push_back(*n);
   ::closedir(dir);
   std::sort(numbers.begin(), numbers.end());
   return numbers;
@@ -111,14 +102,15 @@ WorldJSONformList LoadWorldsManager::GetWorldsData() {
     entry.Name = "World " + std::to_string(n);
     entry.world_index = n;
     list.Worlds->push_back(entry);
-    list.worldIndex = std::max(list.worldIndex, n + 1);
+    // The counter moves past every number in use, as far as an int goes.
+    list.worldIndex = std::max(list.worldIndex, n == INT_MAX ? n : n + 1);
   }
   SaveWorldsData(list);
   return list;
 }
 
-bool LoadWorldsManager::SaveWorldsData(const WorldJSONformList& worlds_json) {
-  return WorldFiles::WriteText(path, WriteWorldList(worlds_json));
+bool LoadWorldsManager::SaveWorldsData(const WorldJSONformList& worlds_json, std::string* reason) {
+  return WorldFiles::WriteText(path, WriteWorldList(worlds_json), reason);
 }
 
 void LoadWorldsManager::TranslatePreviousSave(WorldJSONformList worlds_json) {

@@ -31,7 +31,8 @@ class LoadWorldsManager : public engine::Component {
   // and the list is rebuilt from the world files present, so no world number
   // is ever given out twice.
   WorldJSONformList GetWorldsData();
-  bool SaveWorldsData(const WorldJSONformList& worlds_json);
+  // False when the file could not be written, with the reason in `reason`.
+  bool SaveWorldsData(const WorldJSONformList& worlds_json, std::string* reason = nullptr);
   void TranslatePreviousSave(WorldJSONformList worlds_json);
 
   static constexpr float kEntryStep = 90;

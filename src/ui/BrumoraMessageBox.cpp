@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/NoticeHistory.h"
 
 void BrumoraMessageBox::Fields(engine::FieldVisitor& v) {
   v("MessageBoxWindow", MessageBoxWindow);
@@ -36,5 +37,6 @@ engine::Entity* BrumoraMessageBox::Show(const std::string& Header, const std::st
   if (auto* rect = window->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
   Write(window, "Header", Header);
   Write(window, "Description", Message);
+  NoticeHistory::Add(Header + ": " + Message);
   return window;
 }

@@ -15,7 +15,8 @@ class BrumoraMessageBox : public engine::Component {
 
   void Fields(engine::FieldVisitor& v) override;
 
-  // A new window under "Canvas" each call; null (and a log line) without a
-  // window template or a canvas.
+  // A new window under "Canvas" each call, kept among the notices as
+  // "Header: Message"; null (and a log line) without a window template or a
+  // canvas.
   engine::Entity* Show(const std::string& Header, const std::string& Message);
 };

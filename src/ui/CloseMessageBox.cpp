@@ -19,5 +19,6 @@ void CloseMessageBox::Awake() {
 
 void CloseMessageBox::Close() {
   engine::Entity* target = window ? window.get() : entity();
+  onClose.Invoke();
   scene()->Destroy(target);
 }

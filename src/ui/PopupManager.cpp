@@ -7,15 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/NoticeHistory.h"
 
-namespace {
-
-std::vector<std::string>& History() {
-  static std::vector<std::string> history;
-  return history;
-}
-
-}  // namespace
 
 void PopupManager::Fields(engine::FieldVisitor& v) {
   v("Popup", Popup);
@@ -29,12 +22,12 @@ void PopupManager::Awake() {
 }
 
 const std::vector<std::string>& PopupManager::history() {
-  return History();
+  return NoticeHistory::All();
 }
 
 void PopupManager::ShowPopup(const std::string& text, const engine::Sprite* sprite) {
   popup_list.push_back(PopUpData{text, sprite ? sprite : blank});
-  History().push_back(text);
+  NoticeHistory::Add(text);
 }
 
 void PopupManager::ShowPopup(const std::string& text) {

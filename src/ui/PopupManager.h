@@ -48,7 +48,8 @@ class PopupManager : public engine::Component {
 
   // Smooth start and stop: 6s^5 - 15s^4 + 10s^3, clamped to [0, 1].
   static float Ease(float s);
-  // Every notice text queued since the program started, in order.
+  // Every notice text queued or shown since the program started, in order
+  // (message boxes too).
   static const std::vector<std::string>& history();
 
  private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blocks/LiquidManager.h"
+#include "blocks/SpecialPlacementBlock.h"
 #include "data/Block.h"
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
@@ -18,6 +19,7 @@
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
+#include "world/WorldRepair.h"
 #include "world/WorldSession.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
@@ -88,9 +90,12 @@ void LoadWorld::LoadExistingWorld() {
     return;
   }
   New_WorldJSON& w = *result.record;
+  // Numbers the game cannot use get usable ones before anything is applied.
+  const std::vector<std::string> repairs = WorldRepair::Repair(w);
+  for (const std::string& repair : repairs) engine::Log::Warning("world ", n, ": ", repair);
   const PlayerJSON& P = *w.player;
   const SettingsJSON& S = *w.settings;
-  int skipped = 0;
+  int skipped = int(repairs.size());
 
   // Resolve every record before changing the scene.
   std::vector<PlacedBlock> blocks;
@@ -123,16 +128,7 @@ void LoadWorld::LoadExistingWorld() {
     }
     mobs.push_back(m);
   }
-  std::vector<DroppedItemJSON> dropped;
-  for (const DroppedItemJSON& d : *w.droppedItems) {
-    if (!WorldCatalogue::ItemByName(d.itemName)) {
-      engine::Log::Warning("world file: no item '", d.itemName.value_or("null"),
-                           "' for a dropped item; it is left out");
-      ++skipped;
-      continue;
-    }
-    dropped.push_back(d);
-  }
+  std::vector<DroppedItemJSON>& dropped = *w.droppedItems;  // unknown items went with the repairs
 
   std::vector<std::pair<const engine::EntityTemplate*, LiquidJSON>> liquids;
   for (const LiquidJSON& l : *w.liquids) {
@@ -175,9 +171,23 @@ void LoadWorld::LoadExistingWorld() {
   PlayerRecords::Load(scene, P, S, control_dropdown.get());
   DayCycleRecords::Load(S);
 
-  // Blocks, chests and furnaces.
+  // Blocks, chests and furnaces, in file order. A block with its own
+  // placement rules is made through its placement entity, as the file holds
+  // it and in its place in the order.
   engine::Entity* blockParent = tr_blocks.get();
-  for (const PlacedBlock& b : blocks) Place(*b.block, b.position, blockParent);
+  std::vector<SpecialPlacementBlock*> placements;
+  for (const PlacedBlock& b : blocks) {
+    engine::Entity* e = Place(*b.block, b.position, blockParent);
+    auto* placement =
+        e && b.block->specialPlacement ? e->GetComponent<SpecialPlacementBlock>() : nullptr;
+    if (!placement) continue;
+    if (placement->PlaceLoaded()) {
+      placements.push_back(placement);
+    } else {
+      engine::Log::Warning("world file: '", b.block->name, "' places no block; it is left out");
+      ++skipped;
+    }
+  }
   if (chest) {
     for (const ChestJSON& c : *w.chests) {
       engine::Entity* e = Place(*chest, {c.x_pos, c.y_pos, c.z_pos}, blockParent);
@@ -190,6 +200,8 @@ void LoadWorld::LoadExistingWorld() {
       session.furnaces.push_back({e, f});
     }
   }
+  // With every block standing, a torch may lean on one that came later.
+  for (SpecialPlacementBlock* placement : placements) placement->SettleLoaded();
 
   // Inventory: slot i from record i; slots beyond the file keep what they have.
   if (inventory) {
@@ -237,8 +249,8 @@ void LoadWorld::LoadExistingWorld() {
   session.loaded = true;
   if (skipped > 0) {
     engine::Log::Warning("world ", n, ": ", skipped,
-                         " records were left out; the file as it was is kept beside it on the "
-                         "first save");
+                         " records were left out or repaired; the file as it was is kept beside "
+                         "it on the first save");
     session.original_text = std::move(text);
   }
 }

@@ -1,12 +1,14 @@
 #include "world/OldJsonTranslator.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "world/LegacyWorldFormat.h"
 #include "world/WorldCatalogue.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
+#include "world/WorldRepair.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -102,19 +104,29 @@ New_WorldJSON OldJsonTranslator::TranslateWorld(const WorldJSON_Old_Json& o,
   p.x_pos_camera = o.CameraPositionX;
   p.y_pos_camera = o.CameraPositionY;
   p.skin_name = o.SkinName;
-  p.health = int(o.Healths * 2);  // legacy health counted whole hearts of two points
-  if (o.Foods) {
-    p.food = int(*o.Foods * 2);
+  // Legacy health and food counted whole hearts and drumsticks of two points.
+  constexpr int kFull = 20;
+  if (const std::optional<int> health = WorldRepair::WholeNumber(o.Healths * 2, INT_MIN, INT_MAX)) {
+    p.health = *health;
   } else {
-    engine::Log::Warning(label, ": no food value; food starts at 0");
+    engine::Log::Warning(label, ": health is not a number; the player starts with full health");
+    p.health = kFull;
+  }
+  const std::optional<int> food =
+      o.Foods ? WorldRepair::WholeNumber(*o.Foods * 2, INT_MIN, INT_MAX) : std::nullopt;
+  if (food) {
+    p.food = *food;
+  } else {
+    engine::Log::Warning(label, ": no food value; the player starts with full food");
+    p.food = kFull;
   }
   p.coin_amount = o.Coins;
   p.x_pos_player = o.PlayerX;
   p.y_pos_player = o.PlayerY;
   p.playmode = o.Playmode;
   p.camera_size = o.CameraSize;
-  p.x_pos_spawn_point = 0;
-  p.y_pos_spawn_point = 1.5f;
+  p.x_pos_spawn_point = WorldRepair::kSpawnX;
+  p.y_pos_spawn_point = WorldRepair::kSpawnY;
 
   SettingsJSON& s = w.settings.emplace();
   DayCycleJSON& day = s.day_settings.emplace();
@@ -221,6 +233,10 @@ New_WorldJSON OldJsonTranslator::TranslateWorld(const WorldJSON_Old_Json& o,
                         WorldCatalogue::MobHealthsOf(*pig)});
     }
   }
+  // The same repairs as a world file gets when it is opened: the legacy text
+  // itself stays in the preference store as the copy of what was there.
+  for (const std::string& repair : WorldRepair::Repair(w))
+    engine::Log::Warning(label, ": ", repair);
   return w;
 }
 
@@ -246,17 +262,23 @@ WorldJSONformList OldJsonTranslator::GetNewJsonWorlds() {
                          "); it is left out and stays in the preference store");
       continue;
     }
+    // A world file already there (its list was lost) is never written over.
+    const std::optional<int> number = WorldFiles::FreeWorldNumber(new_json_worlds);
+    if (!number) {
+      engine::Log::Error(label, ": no world number is left; it is left out");
+      continue;
+    }
     WorldJSONform entry;
     entry.Name = e.Name;
     entry.gamemode = 0;
-    entry.world_index = new_json_worlds.worldIndex;
+    entry.world_index = *number;
 
     const New_WorldJSON world = TranslateWorld(*old.record, label);
     if (!WorldFiles::WriteText(WorldFiles::WorldPath(entry.world_index), WriteWorld(world))) {
       engine::Log::Error(label, " could not be written; it is left out");
       continue;
     }
-    new_json_worlds.worldIndex += 1;
+    new_json_worlds.worldIndex = *number + 1;
     new_json_worlds.Worlds->push_back(std::move(entry));
   }
   return new_json_worlds;

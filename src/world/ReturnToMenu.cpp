@@ -4,6 +4,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 
 void ReturnToMenu::Fields(engine::FieldVisitor& v) {
@@ -20,6 +21,13 @@ void ReturnToMenu::Awake() {
 }
 
 void ReturnToMenu::OnClickMainMenu() {
-  if (save) save->Save();
+  const bool unsaved = save && !save->Save() && !save->lastFailure().empty();
+  if (unsaved && !save->LeavingFailureShown()) {
+    // The player sees the world was not saved and stays; pressing again while
+    // the box is up leaves anyway.
+    save->ShowFailure(true);
+    return;
+  }
+  if (unsaved) engine::Log::Warning("leaving world without saving: ", save->lastFailure());
   if (engine::App* app = engine::App::Current()) app->RequestScene("Main");
 }

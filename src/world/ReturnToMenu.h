@@ -5,7 +5,9 @@
 
 class SaveWorld;
 
-// The leave-game button: saves, then goes back to the menu.
+// The leave-game button: saves, then goes back to the menu. When the save
+// fails the player is told and stays; pressing again while that box is up
+// leaves without saving.
 class ReturnToMenu : public engine::Component {
  public:
   engine::Ref<SaveWorld> save;

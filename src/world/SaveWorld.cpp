@@ -15,6 +15,8 @@
 #include "world/PlayerRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
+#include "world/WorldNotices.h"
+#include "world/WorldRepair.h"
 #include "world/WorldSession.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,11 +25,21 @@
 #include "camera/ZoomCheckbox.h"
 
 void SaveWorld::OnApplicationPause(bool) {
-  Save();
+  // Going to the background and back fails twice: the box on screen says it already.
+  if (!Save() && !lastFailure_.empty() && !failureBox_) ShowFailure(false);
+}
+
+void SaveWorld::ShowFailure(bool leaving) {
+  if (engine::Entity* shown = failureBox_.get()) shown->scene()->Destroy(shown);
+  failureBox_ = WorldNotices::ShowWorldNotSaved(lastFailure_, leaving);
+  failureBoxLeaving_ = leaving;
 }
 
 void SaveWorld::OnApplicationQuit() {
-  Save();
+  // Nothing can be shown any more: the log keeps why.
+  if (!Save() && !lastFailure_.empty())
+    engine::Log::Error("the game closes without saving world ", WorldFiles::CurrentWorldIndex(),
+                       ": ", lastFailure_);
 }
 
 ChestJSON SaveWorld::GetChestJSON(engine::Entity* chest) {
@@ -186,6 +198,7 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
 }
 
 bool SaveWorld::Save() {
+  lastFailure_.clear();
   WorldSession* session = WorldSession::Find(entity()->scene());
   if (!session || !session->loaded) {
     if (session && session->protect_file)
@@ -193,12 +206,18 @@ bool SaveWorld::Save() {
                            " was not opened; its file is not written over");
     return false;
   }
-  const std::optional<New_WorldJSON> world = BuildWorld();
+  std::optional<New_WorldJSON> world = BuildWorld();
   if (!world) return false;
+  // The file only ever gets numbers the game can read back and use.
+  for (const std::string& repair : WorldRepair::Repair(*world))
+    engine::Log::Warning("saving world ", session->world_index, ": ", repair);
   const std::string text = WriteWorld(*world);
   const std::string path = WorldFiles::WorldPath(session->world_index);
-  if (!session->WriteBackupIfOwed(path)) return false;
-  if (!WorldFiles::WriteText(path, text)) return false;
-  engine::Log::Info(WorldFiles::DataDir(), "/CurrentWorldSave.dat");
+  std::string reason;
+  if (!session->WriteBackupIfOwed(path, &reason) || !WorldFiles::WriteText(path, text, &reason)) {
+    lastFailure_ = reason.empty() ? std::string("the file could not be written") : reason;
+    return false;
+  }
+  engine::Log::Info("world ", session->world_index, " saved to ", path);
   return true;
 }

@@ -27,8 +27,8 @@ class WorldSession : public engine::SceneService {
   bool loaded = false;
   // The file could not be opened: no save of this visit may replace it.
   bool protect_file = false;
-  // Records were skipped while loading: the original text goes beside the
-  // file before the first save replaces it.
+  // Records were skipped or repaired while loading: the original text goes
+  // beside the file before the first save replaces it.
   std::optional<std::string> original_text;
   bool backup_written = false;
 
@@ -58,6 +58,6 @@ class WorldSession : public engine::SceneService {
 
   // Writes the original text beside the world file once, under a name no
   // earlier backup has. False when it could not be written (then the world
-  // file must not be replaced either).
-  bool WriteBackupIfOwed(const std::string& world_path);
+  // file must not be replaced either), with the reason in `reason`.
+  bool WriteBackupIfOwed(const std::string& world_path, std::string* reason = nullptr);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/WorldTestSupport.h"
 #include "menu/CreateNewWorld.h"
 #include "menu/LoadWorldsManager.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -177,6 +180,41 @@ TEST_F(WorldMenuTest, AStrayWorldFileIsNeverWrittenOver) {
   Create("A");
   EXPECT_EQ(dir.Read("_WorldData_0.dat"), "precious");
   EXPECT_EQ((*List().Worlds)[0].world_index, 1);
+}
+
+// The counter ends where an int does: the last number is given, then a new
+// world is refused with a message (it used to wrap to -2147483648).
+TEST_F(WorldMenuTest, WhenNoWorldNumberIsLeftANewWorldIsRefusedWithAMessage) {
+  dir.Write("Data_Worlds.dat", R"({"worldIndex":2147483646,"Worlds":[]})");
+  EXPECT_EQ(create->CreateWorld("Last", 0), INT_MAX - 1);
+  EXPECT_EQ(List().worldIndex, INT_MAX);
+  const size_t notices = PopupManager::history().size();
+  EXPECT_EQ(create->CreateWorld("Beyond", 0), -1);
+  EXPECT_EQ(List().worldIndex, INT_MAX);
+  EXPECT_EQ(List().Worlds->size(), 1u);
+  ASSERT_EQ(PopupManager::history().size(), notices + 1);
+  EXPECT_EQ(PopupManager::history().back(),
+            "World not created: The world 'Beyond' could not be created (every world number has "
+            "been used).");
+  EXPECT_FALSE(dir.Has("_WorldData_-2147483648.dat"));
+}
+
+// Rebuilding a lost list finds every world file the game can have written,
+// ten-digit numbers included (and the negative one an earlier release's
+// counter wrapped to), and nothing else.
+TEST_F(WorldMenuTest, ARebuiltListHasEveryWorldFileTheGameCanWrite) {
+  for (const char* name :
+       {"_WorldData_0.dat", "_WorldData_2147483646.dat", "_WorldData_12.dat",
+        "_WorldData_-2147483648.dat", "_WorldData_007.dat", "_WorldData_+5.dat",
+        "_WorldData_99999999999.dat", "_WorldData_3.dat.backup", "_WorldData_.dat"})
+    dir.Write(name, StartingWorldText());
+  dir.Write("Data_Worlds.dat", "broken");
+  list->LoadWorlds();
+  const WorldJSONformList rebuilt = List();
+  std::vector<int> numbers;
+  for (const WorldJSONform& w : *rebuilt.Worlds) numbers.push_back(w.world_index);
+  EXPECT_EQ(numbers, (std::vector<int>{INT_MIN, 0, 12, 2147483646}));
+  EXPECT_EQ(rebuilt.worldIndex, INT_MAX);
 }
 
 TEST_F(WorldMenuTest, EveryButtonOfTheMenuRunsAnOperation) {

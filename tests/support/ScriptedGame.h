@@ -4,6 +4,7 @@
 // its own: the tests that play the game the way a player would share this.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,8 +50,11 @@ class ScriptedGameTest : public ::testing::Test {
     for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
       script.replace(at, 5, dir + "/");
     Write("script.txt", script);
+    // A relative data folder is given from the folder above it.
+    const std::filesystem::path data(dir);
+    const std::string dataArg = relative_data_dir ? data.filename().string() : dir;
     std::vector<std::string> argv = {BRUMORA_BINARY, "--headless", "--seed",   std::to_string(seed),
-                                     "--data-dir",   dir,          "--script", Path("script.txt")};
+                                     "--data-dir",   dataArg,      "--script", Path("script.txt")};
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string errors = Path("stderr.txt");
     const pid_t pid = ::fork();
@@ -62,6 +67,11 @@ class ScriptedGameTest : public ::testing::Test {
       ::setenv("SDL_RENDER_DRIVER", "software", 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
       if (!::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
+      if (relative_data_dir && ::chdir(data.parent_path().c_str()) != 0) ::_exit(125);
+      if (file_size_limit) {
+        const rlimit limit{*file_size_limit, *file_size_limit};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(124);
+      }
       ::execv(raw[0], raw.data());
       ::_exit(127);
     }
@@ -93,4 +103,8 @@ class ScriptedGameTest : public ::testing::Test {
   }
 
   std::string dir;
+  // How the next runs start: the data folder given relative to the working
+  // folder, and a limit on the size of any file the game writes.
+  bool relative_data_dir = false;
+  std::optional<rlim_t> file_size_limit;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include "support/WorldTestSupport.h"
 #include "world/LegacyWorldFormat.h"
 #include "menu/LoadWorldsManager.h"
@@ -188,7 +191,7 @@ TEST_F(LegacyTranslationTest, ThreeWorldsBecomeWorldFilesAndEntries) {
 
   const New_WorldJSON s = World(1);
   EXPECT_EQ(s.player->health, 1);
-  EXPECT_EQ(s.player->food, 0);
+  EXPECT_EQ(s.player->food, 20);  // no food value: a full bar
   EXPECT_EQ(s.player->playmode, 0);
   EXPECT_EQ(*s.settings, (SettingsJSON{0, 0, 0, 0, false, false, 0, DayCycleJSON{}}));
   FurnaceJSON emptyFurnace;
@@ -211,6 +214,60 @@ TEST_F(LegacyTranslationTest, ThreeWorldsBecomeWorldFilesAndEntries) {
   again.Frame();
   EXPECT_EQ(dir.Read("_WorldData_0.dat"), "changed");
   EXPECT_EQ(ReadWorldList(dir.Read("Data_Worlds.dat")).record->worldIndex, 3);
+}
+
+// Health and food were floats of half the points; not a number, out of range
+// or absent, they used to become any int at all (a dead player at -2147483648).
+TEST_F(LegacyTranslationTest, HealthAndFoodThatAreNoNumberOrOutOfRangeBecomeSane) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float healths;
+    std::optional<float> foods;
+    int health, food;
+  } cases[] = {
+      {nan, 1e30f, 20, 20},
+      {-3, std::nullopt, 0, 20},
+      {1e30f, -1e30f, 20, 0},
+      {std::numeric_limits<float>::infinity(), 4.75f, 20, 9},
+  };
+  WorldJSONformList legacy;
+  legacy.Worlds.emplace();
+  for (const auto& c : cases) {
+    WorldJSON_Old_Json o;
+    o.Healths = c.healths;
+    o.Foods = c.foods;
+    o.CameraSize = nan;
+    o.PlayerX = nan;
+    legacy.Worlds->push_back(LegacyEntry("W", WriteLegacyWorld(o), 0));
+  }
+  ASSERT_EQ(FirstStart(WriteWorldList(legacy)).Worlds->size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const PlayerJSON p = *World(int(i)).player;
+    EXPECT_EQ(p.health, cases[i].health);
+    EXPECT_EQ(p.food, cases[i].food);
+    EXPECT_EQ(p.camera_size, 5);
+    EXPECT_EQ(p.x_pos_player, p.x_pos_spawn_point);
+  }
+}
+
+// The legacy worlds are translated again when the list file is lost; the
+// world files still there are never written over.
+TEST_F(LegacyTranslationTest, TranslatingAgainNeverWritesOverAWorldThatExists) {
+  dir.Write("_WorldData_0.dat", "mine");
+  dir.Write("_WorldData_2.dat", "also mine");
+  WorldJSONformList legacy;
+  legacy.Worlds =
+      std::vector<WorldJSONform>{LegacyEntry("Old A", WriteLegacyWorld(RichWorld()), 0),
+                                 LegacyEntry("Old B", WriteLegacyWorld(RichWorld()), 0)};
+  const WorldJSONformList list = FirstStart(WriteWorldList(legacy));
+  ASSERT_EQ(list.Worlds->size(), 2u);
+  EXPECT_EQ((*list.Worlds)[0].world_index, 1);
+  EXPECT_EQ((*list.Worlds)[1].world_index, 3);
+  EXPECT_EQ(list.worldIndex, 4);
+  EXPECT_EQ(dir.Read("_WorldData_0.dat"), "mine");
+  EXPECT_EQ(dir.Read("_WorldData_2.dat"), "also mine");
+  EXPECT_EQ(World(3), ExpectedRichWorld());
 }
 
 TEST_F(LegacyTranslationTest, AnUnreadableLegacyListLeavesAnEmptyListAndThePreferenceAlone) {

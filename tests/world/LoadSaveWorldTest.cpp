@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "support/WorldTestSupport.h"
 #include "blocks/BlockManager.h"
 #include "data/Block.h"
 #include "data/GameDatabase.h"
 #include "data/Item.h"
+#include "data/Mob.h"
+#include "data/Tool.h"
 #include "data/PlayerManager.h"
 #include "inventory/AdditionalSlot.h"
 #include "inventory/AdditionalSlotsManager.h"
@@ -92,8 +97,10 @@ class LoadSaveWorldTest : public ::testing::Test {
     PlayerManager::player->SetPosition({9, 9, 5});
     engine::Camera::main()->entity()->SetPosition({9, 9, -3});
     // Only the first frame's start: the loader runs, nothing has moved yet
-    // (the camera follows the player from the first update on).
+    // (the camera follows the player from the first update on). Placement
+    // entities that became their blocks go.
     game->scene().RunStart();
+    game->scene().FlushDestroyed();
     save = game->Find<SaveWorld>();
     ASSERT_TRUE(save);
   }
@@ -115,9 +122,12 @@ TEST_F(LoadSaveWorldTest, LoadsEveryRecordAndSavesTheSameFileTwice) {
   EXPECT_EQ(camera->orthographicSize, 6.5f);
   EXPECT_EQ(PlayerManager::playerManager->playmode, Playmodes::creative);
 
-  // Blocks in file order, then chests, then furnaces, each from its template.
+  // Blocks in file order, then chests, then furnaces, each from its template
+  // (the torch leans on the furnace at its right, as its placement would have it).
   const char* names[] = {"Grass", "Dirt",  "Coal Ore", "WoodenPlankWall",
                          "Torch", "Chest", "Chest",    "Furnace"};
+  const char* templates[] = {"Grass", "Dirt",  "Coal Ore", "WoodenPlankWall", "Torches/TorchLeft",
+                             "Chest", "Chest", "Furnace"};
   ASSERT_EQ(Blocks()->childCount(), 8u);
   for (size_t i = 0; i < 8; ++i) {
     engine::Entity* e = Blocks()->GetChild(i);
@@ -125,8 +135,8 @@ TEST_F(LoadSaveWorldTest, LoadsEveryRecordAndSavesTheSameFileTwice) {
     ASSERT_TRUE(e->GetComponent<BlockManager>());
     EXPECT_EQ(e->GetComponent<BlockManager>()->block->name, names[i]);
     const auto* tmpl =
-        engine::Resources::Load<engine::EntityTemplate>(std::string("Prefabs/") + names[i]);
-    EXPECT_EQ(e->eulerAngles(), tmpl->rotation());
+        engine::Resources::Load<engine::EntityTemplate>(std::string("Prefabs/") + templates[i]);
+    EXPECT_EQ(e->eulerAngles(), tmpl->rotation()) << names[i];
   }
   EXPECT_EQ(Blocks()->GetChild(3)->position(), engine::Vector3(1, 0, 0.5f));
   EXPECT_EQ(Blocks()->GetChild(7)->position(), engine::Vector3(2, 0.5f, 0));
@@ -242,6 +252,92 @@ TEST_F(LoadSaveWorldTest, UnknownRecordsAreLeftOutAndTheOriginalIsKeptOnce) {
   OpenExisting(3);
   ASSERT_TRUE(save->Save());
   EXPECT_EQ(dir.Read(File(3) + ".backup.1"), original);
+}
+
+// A file may hold numbers the game cannot use. Each gets a usable value (or
+// its record is left out when it can be nowhere), the world opens, and the
+// file as it was is kept beside it. A dropped item at a null position used to
+// abort the game on every open.
+TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  New_WorldJSON bad = RichWorld();
+  PlayerJSON& p = *bad.player;
+  p.x_pos_player = nan;              // -> the spawn point
+  p.x_pos_camera = nan;              // -> the player
+  p.camera_size = 0;                 // -> the usual zoom
+  p.health = INT_MAX;                // -> 20
+  p.food = INT_MIN;                  // -> 0
+  bad.settings->audio_volume = nan;  // -> 1
+  bad.settings->GUI_Scale = 7;       // -> 1
+  bad.settings->day_settings->T = inf;
+  bad.blocks->push_back({"Dirt", nan, 0, 0});
+  (*(*bad.chests)[0].slots)[0].amount = -3;       // Apple: emptied
+  (*(*bad.chests)[0].slots)[5].amount = 1000000;  // Iron Pickaxe: its durability
+  (*bad.slots)[3].amount = INT_MAX;               // Dirt: a stack
+  (*bad.slots)[4] = {"Unobtainium", 5};
+  (*bad.furnaces)[0].raw_item_amount = -2;
+  (*bad.furnaces)[0].fuel_left = nan;
+  (*bad.droppedItems)[0].x_pos = nan;
+  bad.droppedItems->push_back({"Stick", 0, 0, 0, 5, 0});
+  (*bad.mobs)[0].health = 999;
+  bad.mobs->push_back({"Zombie", nan, 1, 0, 20});
+  bad.liquids->push_back({"Water", 4, 0, 0, false, 1, 1, false, nan, 0});
+  const std::string original = WriteWorld(bad);
+  ASSERT_NE(original.find("null"), std::string::npos);
+  OpenWorld(3, original);
+
+  New_WorldJSON want = RichWorld();
+  PlayerJSON& q = *want.player;
+  q.x_pos_player = q.x_pos_camera = q.x_pos_spawn_point;
+  q.y_pos_player = q.y_pos_camera = q.y_pos_spawn_point;
+  q.camera_size = 5;
+  q.health = 20;
+  q.food = 0;
+  want.settings->audio_volume = 1;
+  want.settings->GUI_Scale = 1;
+  want.settings->day_settings->T = 1;
+  (*(*want.chests)[0].slots)[0] = {};
+  const Item* pickaxe = GameDatabase::gameDatabase->FindItemByName(std::string("Iron Pickaxe"));
+  (*(*want.chests)[0].slots)[5].amount = dynamic_cast<const Tool*>(pickaxe)->durability;
+  (*want.slots)[3].amount = 64;
+  (*want.furnaces)[0].raw_item_amount = 0;
+  (*want.furnaces)[0].fuel_left = 0;
+  (*want.droppedItems)[0].x_pos = q.x_pos_player;
+  (*want.droppedItems)[0].y_pos = q.y_pos_player;
+  (*want.mobs)[0].health = GameDatabase::gameDatabase->FindMobByName(std::string("Pig"))->healths;
+
+  EXPECT_EQ(PlayerManager::player->position(), engine::Vector3(-1, 4.5f, 0));
+  EXPECT_EQ(engine::Camera::main()->orthographicSize, 5);
+  ASSERT_TRUE(save->Save());
+  EXPECT_EQ(SameDroppedPlaces(dir.Read(File(3)), want), WriteWorld(want));
+  EXPECT_EQ(dir.Read(File(3) + ".backup"), original);
+}
+
+// The file's blocks come back as they are and where they are in its order:
+// the rules that decide where a bed or a sapling may go are for the
+// player's taps, not for a world that holds one already.
+TEST_F(LoadSaveWorldTest, ReopeningPlacesExactlyWhatTheFileHoldsInFileOrder) {
+  New_WorldJSON w = RichWorld();
+  // The sapling on grass used to move to the end of the list; the bed, whose
+  // right-hand cell the dirt takes, was refused as a tap would be; the torch
+  // leans on the stairs at its left.
+  w.blocks = std::vector<BlockJSON>{{"Grass", 0, 0, 0},
+                                    {"Sapling", 0, 0.5f, 0},
+                                    {"Bed", 1, 0.5f, 0},
+                                    {"Dirt", 1.5f, 0.5f, 0},
+                                    {"WoodplankStairsLeft", 2.5f, 0.5f, 0},
+                                    {"Torch", 3, 0.5f, 0},
+                                    {"Stone", 2.5f, 0, 0},
+                                    {"Stone", 3.5f, 0, 0}};
+  const std::string text = WriteWorld(w);
+  OpenWorld(0, text);
+  game->Frame();
+  game->Frame();
+  ASSERT_TRUE(save->Save());
+  EXPECT_EQ(*ReadWorld(dir.Read(File(0))).record->blocks, *w.blocks);
+  EXPECT_EQ(Blocks()->childCount(), w.blocks->size() + 3);  // two chests and a furnace
+  EXPECT_FALSE(dir.Has(File(0) + ".backup"));
 }
 
 TEST_F(LoadSaveWorldTest, InventorySlotsComeFromTheFileInOrder) {

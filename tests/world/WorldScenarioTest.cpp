@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "support/WorldTestSupport.h"
 #include "world/WorldFormat.h"
+#include "world/WorldNotices.h"
 #include "platform/core/JsonValue.h"
 #include "support/ScriptedGame.h"
 
@@ -79,6 +82,131 @@ TEST_F(WorldScenarioTest, CommandLineOpensAndCreatesWorlds) {
   EXPECT_EQ(Dump("a.json").AtPath("worlds.0.name")->AsString(), "Gamma");
   EXPECT_EQ(Read("_WorldData_0.dat"), StartingWorldText());
   ASSERT_EQ(RunGame("expect scene == Brumora\nexpect worlds.length == 1\n", {"--world", "0"}), 0);
+}
+
+// A file-size limit (as a full disk would) makes every save fail: the game
+// goes on, says so once on screen, and the leave button stays until pressed
+// again while that box is up. Without the signal ignored the limit killed the
+// game mid-save.
+TEST_F(WorldScenarioTest, AFailedSaveIsToldAndTheLeaveButtonStaysUntilPressedAgain) {
+  ASSERT_EQ(RunGame("frames 1\n", {"--new-world", "Full"}), 0) << Errors();
+  const std::string world = Read("_WorldData_0.dat");
+  file_size_limit = world.size() - 1;
+  ASSERT_EQ(RunGame("frames 1\ngive Dirt 3\npause\nresume\nexpect notices.length == 1\n"
+                    "click LeaveButton\nframes 2\nexpect scene == Brumora\n"
+                    "expect notices.length == 2\ndump $DIR/stayed.json\n"
+                    // Once that box is closed, leaving is asked about again.
+                    "click-text OK\nclick LeaveButton\nframes 2\nexpect scene == Brumora\n"
+                    "expect notices.length == 3\n"
+                    "click LeaveButton\nframes 2\nexpect scene == Main\n",
+                    {"--world", "0"}),
+            0)
+      << Errors();
+  const engine::JsonValue stayed = Dump("stayed.json");
+  for (int i = 0; i < 2; ++i) {
+    const std::string notice = stayed.AtPath("notices." + std::to_string(i))->AsString();
+    EXPECT_EQ(notice.rfind("World not saved: The world could not be saved (File too large).", 0),
+              0u)
+        << notice;
+  }
+  EXPECT_NE(stayed.AtPath("notices.1")->AsString().find("press Leave again"), std::string::npos);
+  EXPECT_EQ(Read("_WorldData_0.dat"), world);
+}
+
+// A world that cannot be written is not created, says why, and leaves no
+// world file behind: neither when its own file fails nor when the list does.
+TEST_F(WorldScenarioTest, AWorldThatCannotBeWrittenIsNotCreatedAndLeavesNoFile) {
+  const std::string start = StartingWorldText();
+  // A list longer than the starting world: with the limit between the two,
+  // the world file is written and the list is not.
+  WorldJSONformList many;
+  many.Worlds.emplace();
+  while (WriteWorldList(many).size() < start.size() + 1024) {
+    WorldJSONform entry;
+    entry.Name = std::string(60, 'a' + char(many.Worlds->size() % 26));
+    entry.world_index = many.worldIndex++;
+    many.Worlds->push_back(entry);
+  }
+  const struct {
+    const char* label;
+    std::string list;
+    rlim_t limit;
+  } cases[] = {
+      {"the world file fails", "", rlim_t(start.size() - 1)},
+      {"the list fails", WriteWorldList(many), rlim_t(start.size() + 512)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove(Path("Data_Worlds.dat"));
+    if (!c.list.empty()) Write("Data_Worlds.dat", c.list);
+    file_size_limit = c.limit;
+    ASSERT_EQ(RunGame("frames 2\nclick CreateWorldButton\nclick NameInput\ntype Alpha\nframes 1\n"
+                      "click CreateButton\nframes 1\nexpect notices.length == 1\n"
+                      "expect notices.0 == \"World not created: The world 'Alpha' could not be "
+                      "created (File too large).\"\n"),
+              0)
+        << Errors();
+    const std::string list = Read("Data_Worlds.dat");
+    EXPECT_EQ(list, c.list.empty() ? R"({"worldIndex":0,"Worlds":[]})" : c.list);
+    const int n = ReadWorldList(list).record->worldIndex;
+    EXPECT_FALSE(std::filesystem::exists(Path("_WorldData_" + std::to_string(n) + ".dat")));
+    // The command line says so too.
+    EXPECT_EQ(RunGame("frames 1\n", {"--new-world", "Beta"}), 2);
+    EXPECT_NE(Errors().find("could not be created"), std::string::npos) << Errors();
+    EXPECT_FALSE(std::filesystem::exists(Path("_WorldData_" + std::to_string(n) + ".dat")));
+  }
+}
+
+// The box is a notice like any other, and its OK leads back to the menu
+// rather than into an empty world to fall through.
+TEST_F(WorldScenarioTest, AWorldNotOpenedIsANoticeAndOKGoesBackToTheMenu) {
+  Write("_WorldData_7.dat", "{\"player\":");
+  ASSERT_EQ(RunGame("expect scene == Brumora\nexpect notices.length == 1\ndump $DIR/box.json\n"
+                    "click-text OK\nframes 2\nexpect scene == Main\n",
+                    {"--world", "7"}),
+            0)
+      << Errors();
+  EXPECT_EQ(Dump("box.json").AtPath("notices.0")->AsString(),
+            "World not opened: " + WorldNotices::WorldNotOpenedText(7));
+  EXPECT_EQ(Read("_WorldData_7.dat"), "{\"player\":");
+}
+
+// `give` before the game scene has loaded its world used to vanish when the
+// world's inventory was applied on the first frame.
+TEST_F(WorldScenarioTest, GiveAsTheFirstCommandReachesTheLoadedWorld) {
+  ASSERT_EQ(RunOnNewWorld("Gift",
+                          "give Dirt 5\nframes 1\nexpect slots.0.item == Dirt\n"
+                          "expect slots.0.amount == 5\n"),
+            0)
+      << Errors();
+}
+
+// A data folder given relative to the working folder names the same files
+// all the way down; the log tells each run's version and folder and the time
+// of every line.
+TEST_F(WorldScenarioTest, ARelativeDataFolderAndTheLog) {
+  relative_data_dir = true;
+  ASSERT_EQ(RunOnNewWorld("Here", "give Dirt 2\npause\n"), 0) << Errors();
+  ASSERT_EQ(RunGame("frames 1\n", {"--world", "0"}), 0) << Errors();
+  const New_WorldJSON saved = *ReadWorld(Read("_WorldData_0.dat")).record;
+  EXPECT_EQ((*saved.slots)[0], (SlotJSON{"Dirt", 2}));
+
+  const std::string log = Read("brumora.log");
+  EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
+  EXPECT_EQ(log.find("CurrentWorldSave.dat"), std::string::npos) << log;
+  const std::regex timed(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} .+$)");
+  const std::string first = "Brumora " BRUMORA_VERSION " starts; data folder " + dir;
+  std::istringstream lines(log);
+  int runs = 0, count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_TRUE(std::regex_match(line, timed)) << line;
+    const bool starts = line.size() > 24 && line.substr(24) == first;
+    if (count == 0) {
+      EXPECT_TRUE(starts) << line;
+    }
+    runs += starts;
+  }
+  EXPECT_EQ(runs, 2) << log;
 }
 
 // Kills the game at random moments while it saves over and over: the world

@@ -92,6 +92,8 @@ bool App::Init(std::string& error) {
   }
   Log::OpenFile(dataDir_ + "/brumora.log");
   files_ = std::make_unique<FileStore>(dataDir_);
+  // Each run's first line says which game wrote what follows, and where.
+  Log::Info("Brumora ", BRUMORA_VERSION, " starts; data folder ", files_->dataDir());
   files_->RemoveLeftoverTemporaries();
   FileStore::SetCurrent(files_.get());
   prefs_ = std::make_unique<PreferenceStore>(*files_);
@@ -109,6 +111,9 @@ bool App::Init(std::string& error) {
   if (options_.frameTime) frameTime_ = *options_.frameTime;
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
+  // Past a file-size limit a write then fails (EFBIG) and the save says so,
+  // instead of the signal ending the game in the middle of it.
+  std::signal(SIGXFSZ, SIG_IGN);
   Input::Reset();
   if (!options_.headless) {
     RenderDevice::WindowOptions window;
@@ -129,6 +134,7 @@ bool App::SwitchScene(const std::string& name, std::string& error) {
   Scene::SetActive(nullptr);
   frames_.Reset();
   scene_ = LoadScene(name, error);
+  sceneRan_ = false;
   if (!scene_) return false;
   Scene::SetActive(scene_.get());
   Log::Info("scene ", name, " loaded");
@@ -191,6 +197,7 @@ void App::Frame(float dt) {
     window_->Present();
   }
   frames_.End(scene_.get());
+  sceneRan_ = true;
   AdvanceSceneLoads();
 }
 
@@ -225,6 +232,7 @@ void App::AdvanceSceneLoads() {
   Scene::SetActive(nullptr);
   frames_.Reset();
   scene_ = load->Activate(error);
+  sceneRan_ = false;
   if (!scene_) {
     Log::Error(error);
     quit_ = true;

@@ -53,6 +53,7 @@ class App : public ScriptHost {
   void RunFrames(int frames) override;
   double GameTime() const override;
   bool QuitRequested() const override { return quit_; }
+  bool SceneReady() const override { return scene_ && sceneRan_; }
   std::string PointerDown(Vector2 screen) override;
   std::string PointerMove(Vector2 screen) override;
   std::string PointerUp() override;
@@ -96,6 +97,7 @@ class App : public ScriptHost {
   std::unique_ptr<RenderDevice> offscreen_;  // headless screenshots
   FrameRunner frames_;
   float frameTime_ = 1.0f / 60.0f;
+  bool sceneRan_ = false;  // the current scene has run a frame
   bool quit_ = false;
   bool paused_ = false;
 };

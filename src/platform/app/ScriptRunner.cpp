@@ -136,6 +136,13 @@ int ScriptRunner::RunLine(const ScriptLine& line) {
     while (host_.GameTime() < until - 1e-9 && !host_.QuitRequested()) host_.RunFrames(1);
     return 0;
   }
+  // A fresh scene has not set itself up yet: what a command did to it now
+  // would be undone by its first frame (the world it loads then).
+  if (!host_.SceneReady()) {
+    host_.RunFrames(1);
+    if (!host_.SceneReady() && !host_.QuitRequested())
+      return Fail(line, 2, "the scene is not ready yet (it has not run a frame)");
+  }
   if (cmd == "pointer-down" || cmd == "pointer-move") {
     float x = 0, y = 0;
     if (!arity(2, 2) || !ToFloat(args[0], x) || !ToFloat(args[1], y))

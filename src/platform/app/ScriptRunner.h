@@ -18,6 +18,9 @@ class ScriptHost {
   virtual void RunFrames(int frames) = 0;
   virtual double GameTime() const = 0;
   virtual bool QuitRequested() const = 0;
+  // The current scene has run its first frame, so its components have set
+  // themselves up (the game scene has applied its world).
+  virtual bool SceneReady() const { return true; }
   virtual std::string PointerDown(Vector2 screen) = 0;
   virtual std::string PointerMove(Vector2 screen) = 0;
   virtual std::string PointerUp() = 0;
@@ -42,7 +45,9 @@ struct ScriptLine {
 // on spaces, a double-quoted word may hold spaces. Nullopt on an unclosed quote.
 std::optional<std::vector<ScriptLine>> ParseScript(const std::string& text, std::string& error);
 
-// Runs a script against the host. Exit codes: 0 done, 2 a malformed, unknown or
+// Runs a script against the host. Every command but `frames` and `wait` first
+// lets a scene that has not run a frame yet run one, so it acts on the scene
+// as the player would find it. Exit codes: 0 done, 2 a malformed, unknown or
 // unavailable command (line number on stderr), 3 a failed expectation.
 class ScriptRunner {
  public:

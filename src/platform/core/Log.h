@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The game's diagnostic log: every line goes to stderr and, once a data
-// directory is known, to brumora.log there.
+// The game's diagnostic log: every line, with the time it was written, goes
+// to stderr and, once a data directory is known, to brumora.log there.
 class Log {
  public:
   enum class Level { kInfo, kWarning, kError };

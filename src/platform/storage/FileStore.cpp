@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -88,6 +90,13 @@ bool IsLeftoverName(std::string_view name) {
 }  // namespace
 
 FileStore::FileStore(std::string dataDir) : dataDir_(std::move(dataDir)) {
+  // Absolute, so a path built from dataDir() names the same file when it
+  // comes back here (a relative folder would be joined twice).
+  if (!dataDir_.empty()) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(dataDir_, ec);
+    if (!ec) dataDir_ = absolute.lexically_normal().string();
+  }
   while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
 }
 
@@ -140,36 +149,37 @@ bool FileStore::Remove(std::string_view path) const {
   return false;
 }
 
-bool FileStore::WriteAtomic(std::string_view path, std::string_view text) const {
+bool FileStore::WriteAtomic(std::string_view path, std::string_view text,
+                            std::string* reason) const {
   const std::string target = PathOf(path);
   const std::string folder = Folder(target);
   std::string temp = folder + "/." + BaseName(target) + "." + std::string(kRandomPart, 'X') +
                      std::string(kTempSuffix);
-  auto fail = [&](const std::string& why, int fd) {
+  auto fail = [&](const std::string& step, int fd) {
+    const int code = errno;
     if (fd >= 0) ::close(fd);
     ::unlink(temp.c_str());
-    Log::Error("cannot save ", target, ": ", why, "; the previous file is kept");
+    if (reason) *reason = std::strerror(code);
+    Log::Error("cannot save ", target, ": ", step, ": ", std::strerror(code),
+               "; the previous file is kept");
     return false;
   };
 
   const int fd = ::mkstemps(temp.data(), int(kTempSuffix.size()));
-  if (fd < 0) {
-    Log::Error("cannot save ", target, ": cannot create a file in ", folder, ": ", Why(),
-               "; the previous file is kept");
-    return false;
-  }
+  if (fd < 0) return fail("cannot create a file in " + folder, -1);
   // mkstemp makes the file private; keep the mode of the file it replaces.
   struct stat st {};
   const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
   ::fchmod(fd, mode);
-  if (!WriteAll(fd, text)) return fail("write failed: " + Why(), fd);
-  if (!SyncFd(fd)) return fail("sync failed: " + Why(), fd);
-  if (::close(fd) != 0) return fail("close failed: " + Why(), -1);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename failed: " + Why(), -1);
+  if (!WriteAll(fd, text)) return fail("write failed", fd);
+  if (!SyncFd(fd)) return fail("sync failed", fd);
+  if (::close(fd) != 0) return fail("close failed", -1);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename failed", -1);
 
   std::string why;
   if (!SyncFolder(folder, why)) {
     // The new file is in place but may not survive a power cut.
+    if (reason) *reason = why;
     Log::Error("saved ", target, " but ", why);
     return false;
   }

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Whole-file access to the game's data directory. Relative paths are taken
-// inside the directory, absolute ones as they are. Writes replace a file
+// Whole-file access to the game's data directory, which it holds as an
+// absolute path. Relative paths are taken inside the directory, absolute ones
+// as they are. Writes replace a file
 // atomically and durably: after a crash, a kill or a power cut the file holds
 // either the old text or the new one, never a part of either.
 class FileStore {
@@ -27,9 +28,11 @@ class FileStore {
   bool Remove(std::string_view path) const;
 
   // Writes a temporary file beside the target, syncs it, renames it over the
-  // target and syncs the folder. On failure logs why, removes the temporary
-  // and leaves the old file untouched.
-  bool WriteAtomic(std::string_view path, std::string_view text) const;
+  // target and syncs the folder. On failure logs why, puts the system's
+  // reason ("No space left on device") in `reason`, removes the temporary and
+  // leaves the old file untouched.
+  bool WriteAtomic(std::string_view path, std::string_view text,
+                   std::string* reason = nullptr) const;
 
   // Renames a file to path + suffix, or path + suffix + ".1", ".2", ... when
   // that name is taken, so an earlier copy is never replaced. Returns the new

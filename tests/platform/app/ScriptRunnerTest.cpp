@@ -15,12 +15,15 @@ class FakeHost : public ScriptHost {
   double time = 0;
   int frames = 0;
   bool quit = false;
+  int framesUntilReady = 0;  // a fresh scene is ready once it has run this many
   JsonValue state = JsonValue::MakeObject();
 
   void RunFrames(int n) override {
     frames += n;
     time += n * 0.25;
+    framesUntilReady -= n;
   }
+  bool SceneReady() const override { return framesUntilReady <= 0; }
   double GameTime() const override { return time; }
   bool QuitRequested() const override { return quit; }
   std::string PointerDown(Vector2 p) override { return Call("down", p); }
@@ -146,6 +149,25 @@ TEST(ScriptRunTest, ExpectationsThatHoldAndQuitEndsTheRun) {
                     "expect scene != Brumora\nexpect scene == \"Main\"\nquit\nfly\n"),
             0);
   EXPECT_TRUE(host.quit);
+}
+
+// A scene that has not run its first frame would undo what a command did to it.
+TEST(ScriptRunTest, CommandsWaitOneFrameForAFreshSceneElseSaySo) {
+  FakeHost fresh;
+  fresh.framesUntilReady = 1;
+  EXPECT_EQ(RunText(fresh, "key-down A\nkey-up A\n"), 0);
+  EXPECT_EQ(fresh.frames, 1);  // once, before the first command; the second finds it ready
+  EXPECT_EQ(fresh.calls, (std::vector<std::string>{"A+", "A-"}));
+  FakeHost counted;
+  counted.framesUntilReady = 1;
+  EXPECT_EQ(RunText(counted, "frames 3\nkey-down A\n"), 0);
+  EXPECT_EQ(counted.frames, 3);  // frames run the scene themselves
+  FakeHost stuck;
+  stuck.framesUntilReady = 5;
+  std::string message;
+  EXPECT_EQ(RunText(stuck, "key-down A\n", &message), 2);
+  EXPECT_NE(message.find("line 1: key-down: the scene is not ready"), std::string::npos) << message;
+  EXPECT_TRUE(stuck.calls.empty());
 }
 
 TEST(ScriptRunTest, GameCommandsRegisteredBySubsystemsRun) {
