@@ -22,7 +22,7 @@ class Sprite {
   Sprite& operator=(const Sprite&) = delete;
 
   std::string name;  // base name of the file: catalogue icons are looked up by it
-  std::string file;  // full path of the picture; empty for a picture made in memory
+  std::string file;  // the picture's file among the assets; empty for a picture made in memory
   int width = 0;     // size of the whole picture in pixels
   int height = 0;
   // The part of the picture drawn, in pixels from the top-left corner.
@@ -43,8 +43,9 @@ class Sprite {
   // Takes ownership of the surface. Null when the surface is.
   static std::unique_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
                                              float pixelsPerUnit = 32);
-  // Width and height from a PNG file's header; false when it is not a PNG.
-  static bool ReadPngSize(const std::string& file, int& width, int& height);
+  // Width and height from the first 24 bytes of a PNG file; false when they
+  // are not a PNG's.
+  static bool ReadPngSize(std::string_view header, int& width, int& height);
 
  private:
   struct SurfaceFree {
