@@ -370,17 +370,9 @@ class Builder {
 }  // namespace
 
 std::unique_ptr<Catalogue> CatalogueLoader::Load(std::string_view path, std::string& error) {
-  const std::string file = engine::Resources::FileOf(path, {".json"});
-  if (file.empty()) {
-    error = engine::Resources::root() + "/" + std::string(path) + ".json: no such file";
-    return nullptr;
-  }
-  std::optional<std::string> text = engine::Resources::ReadFile(file);
-  if (!text) {
-    error = file + ": cannot be read";
-    return nullptr;
-  }
-  return FromText(*text, file, error);
+  auto asset = engine::Resources::Read(path, {".json"}, error);
+  if (!asset) return nullptr;
+  return FromText(asset->bytes, asset->file, error);
 }
 
 std::unique_ptr<Catalogue> CatalogueLoader::FromText(std::string_view text,

@@ -1,6 +1,7 @@
 #include "ui/NoticeHistory.h"
 
-#include "platform/app/Automation.h"
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -9,16 +10,6 @@ std::vector<std::string>& History() {
   return history;
 }
 
-[[maybe_unused]] const bool notices_dump_registered = [] {
-  engine::Automation::RegisterDumpSection("notices",
-                                          [](const engine::Scene&, engine::JsonValue& dump) {
-                                            engine::JsonValue list = engine::JsonValue::MakeArray();
-                                            for (const std::string& text : History())
-                                              list.Push(engine::JsonValue(text));
-                                            dump.Set("notices", std::move(list));
-                                          });
-  return true;
-}();
 
 }  // namespace
 

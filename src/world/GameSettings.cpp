@@ -31,11 +31,11 @@ void Merge(engine::JsonValue& into, const std::string& text, const std::string& 
 const engine::JsonValue& Settings() {
   if (g_settings) return *g_settings;
   g_settings = engine::JsonValue::MakeObject();
-  const std::string shipped = engine::Resources::root() + "/Data/" + kFileName;
-  if (auto text = engine::Resources::ReadFile(shipped))
-    Merge(*g_settings, *text, shipped);
+  std::string error;
+  if (auto shipped = engine::Resources::Read("Data/Settings", {".json"}, error))
+    Merge(*g_settings, shipped->bytes, shipped->file);
   else
-    engine::Log::Warning("no settings file at ", shipped);
+    engine::Log::Warning("no shipped settings: ", error);
   if (WorldFiles::Store()) {
     const std::string local = WorldFiles::DataDir() + "/" + kFileName;
     std::string error;

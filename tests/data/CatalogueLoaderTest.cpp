@@ -114,7 +114,9 @@ TEST_F(CatalogueLoaderTest, BrokenCataloguesAreRefusedNamingFileAndProblem) {
 TEST_F(CatalogueLoaderTest, AMissingFileIsNamed) {
   std::string error;
   EXPECT_EQ(CatalogueLoader::Load("Data/NoSuchCatalogue", error), nullptr);
-  EXPECT_NE(error.find("Data/NoSuchCatalogue.json: no such file"), std::string::npos) << error;
+  EXPECT_NE(error.find("no file " + engine::Resources::root() + "/Data/NoSuchCatalogue.json"),
+            std::string::npos)
+      << error;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/ads/LocalRewardedVideo.h"
@@ -39,15 +38,20 @@ void OnTerminate(int) {
   g_terminate = 1;
 }
 
-std::string FindAssets(const AppOptions& options) {
-  if (!options.assetDir.empty()) return options.assetDir;
-  if (const char* env = std::getenv("BRUMORA_ASSETS")) return env;
-  if (char* base = SDL_GetBasePath()) {
-    std::string dir = std::string(base) + "assets";
-    SDL_free(base);
-    if (std::filesystem::is_directory(dir)) return dir;
-  }
-  return "assets";
+// The asset root: --assets, BRUMORA_ASSETS, else the assets folder beside the
+// program. A phone has no such folder (SDL gives no base path there): a
+// relative root is read inside the app's package, which holds the folder's
+// contents.
+std::string AssetRoot(const AppOptions& options) {
+  std::string dir = options.assetDir;
+  if (dir.empty())
+    if (const char* env = std::getenv("BRUMORA_ASSETS")) dir = env;
+  if (dir.empty())
+    if (char* base = SDL_GetBasePath()) {
+      dir = std::string(base) + "assets";
+      SDL_free(base);
+    }
+  return dir.empty() ? "resources" : dir + "/resources";
 }
 
 std::string FindDataDir(const AppOptions& options) {
@@ -105,7 +109,7 @@ bool App::Init(std::string& error) {
   RewardedVideoService::SetCurrent(videos_.get());
   analytics_ = std::make_unique<LocalAnalytics>(dataDir_);
   AnalyticsService::SetCurrent(analytics_.get());
-  Resources::SetRoot(FindAssets(options_) + "/resources");
+  Resources::SetRoot(AssetRoot(options_));
   Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
   Time::Reset();
   if (options_.frameTime) frameTime_ = *options_.frameTime;

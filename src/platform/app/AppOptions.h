@@ -16,7 +16,7 @@ struct AppOptions {
   std::string script;
   std::optional<int> world;
   std::optional<std::string> newWorld;
-  std::string assetDir;  // --assets DIR: a folder holding resources/ and fonts/
+  std::string assetDir;  // --assets DIR: a folder holding resources/
   bool help = false;
 };
 

@@ -60,20 +60,15 @@ bool AudioClip::Check(const std::string& b, float& length, std::string& problem)
 }
 
 std::unique_ptr<AudioClip> AudioClip::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".wav", ".ogg"});
-  if (file.empty()) return nullptr;
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    error = "cannot read " + file;
-    return nullptr;
-  }
+  auto asset = Resources::Read(path, {".wav", ".ogg"}, error);
+  if (!asset) return nullptr;
   float length = -1;
   std::string problem;
-  if (!AudioClip::Check(*bytes, length, problem)) {
-    error = file + ": " + problem;
+  if (!AudioClip::Check(asset->bytes, length, problem)) {
+    error = asset->file + ": " + problem;
     return nullptr;
   }
-  return std::make_unique<AudioClip>(std::string(path), std::move(*bytes), length);
+  return std::make_unique<AudioClip>(std::string(path), std::move(asset->bytes), length);
 }
 
 }  // namespace engine

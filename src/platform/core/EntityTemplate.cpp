@@ -333,14 +333,9 @@ bool SceneBuilder::Finish(std::string& error) {
 }
 
 std::unique_ptr<EntityTemplate> EntityTemplate::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".json"});
-  if (file.empty()) return nullptr;
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return nullptr;
-  }
-  return EntityTemplate::FromText(*text, std::string(path), file, error);
+  auto asset = Resources::Read(path, {".json"}, error);
+  if (!asset) return nullptr;
+  return EntityTemplate::FromText(asset->bytes, std::string(path), asset->file, error);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "platform/core/Resources.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <SDL.h>
+
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/core/Log.h"
@@ -16,7 +16,7 @@ struct LoaderEntry {
 };
 
 struct State {
-  std::string root = "assets/resources";
+  std::vector<std::string> roots{"assets/resources"};
   std::unordered_map<std::type_index, LoaderEntry> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
   std::map<std::string, std::string, std::less<>> errors;
@@ -28,51 +28,93 @@ State& S() {
   return state;
 }
 
+std::optional<std::string> ReadAndClose(SDL_RWops* rw, const std::string& file, std::string* error,
+                                        size_t maxBytes) {
+  // The size is only a hint: a folder opens too and claims to be huge.
+  const Sint64 size = SDL_RWsize(rw);
+  std::string bytes;
+  if (size > 0 && size < (Sint64(1) << 26)) bytes.reserve(std::min(size_t(size), maxBytes));
+  char chunk[16384];
+  while (bytes.size() < maxBytes) {
+    const size_t got = SDL_RWread(rw, chunk, 1, std::min(sizeof chunk, maxBytes - bytes.size()));
+    if (got == 0) break;
+    bytes.append(chunk, got);
+  }
+  SDL_RWclose(rw);
+  // Short of its size before the limit: the read failed (a folder, an I/O error).
+  if (size >= 0 && bytes.size() < std::min(size_t(size), maxBytes)) {
+    if (error) *error = "cannot read " + file;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 void Resources::SetRoot(std::string root) {
-  S().root = std::move(root);
+  S().roots.assign(1, std::move(root));
   ClearCache();
 }
 
+void Resources::AddRoot(std::string root) {
+  auto& roots = S().roots;
+  if (std::find(roots.begin(), roots.end(), root) != roots.end()) return;
+  roots.push_back(std::move(root));
+  ClearCache();  // what was missing may be found now
+}
+
 const std::string& Resources::root() {
-  return S().root;
+  return S().roots.front();
 }
 
-std::string Resources::FileOf(std::string_view path, const std::vector<std::string>& extensions) {
-  // Asset paths never climb out of the asset folder.
-  if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) return "";
-  for (const std::string& ext : extensions) {
-    std::string file = S().root + "/" + std::string(path) + ext;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
+std::optional<std::string> Resources::ReadFile(const std::string& file, std::string* error,
+                                               size_t maxBytes) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) {
+    if (error) *error = "no file " + file;
+    return std::nullopt;
   }
-  return "";
+  return ReadAndClose(rw, file, error, maxBytes);
 }
 
-std::optional<std::string> Resources::ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+std::optional<AssetFile> Resources::ReadIfPresent(std::string_view path,
+                                                  const std::vector<std::string>& extensions,
+                                                  std::string& error, size_t maxBytes) {
+  error.clear();
+  // Asset paths never climb out of the asset folder.
+  if (path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos) {
+    error = "not an asset path: '" + std::string(path) + "'";
+    return std::nullopt;
+  }
+  for (const std::string& root : S().roots) {
+    for (const std::string& ext : extensions) {
+      std::string file = root + "/" + std::string(path) + ext;
+      SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+      if (!rw) continue;
+      auto bytes = ReadAndClose(rw, file, &error, maxBytes);
+      if (!bytes) return std::nullopt;
+      return AssetFile{std::move(file), std::move(*bytes)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<AssetFile> Resources::Read(std::string_view path,
+                                         const std::vector<std::string>& extensions,
+                                         std::string& error, size_t maxBytes) {
+  auto asset = ReadIfPresent(path, extensions, error, maxBytes);
+  if (asset || !error.empty()) return asset;
+  error = "no file " + root() + "/" + std::string(path);
+  for (size_t i = 0; i < extensions.size(); ++i) error += (i == 0 ? "" : " or ") + extensions[i];
+  return std::nullopt;
 }
 
 std::optional<JsonValue> Resources::ReadJson(std::string_view path, std::string& error) {
-  const std::string file = FileOf(path, {".json"});
-  if (file.empty()) {
-    error = "no file " + root() + "/" + std::string(path) + ".json";
-    return std::nullopt;
-  }
-  auto text = ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return std::nullopt;
-  }
-  auto parsed = ParseJson(*text);
+  auto asset = Read(path, {".json"}, error);
+  if (!asset) return std::nullopt;
+  auto parsed = ParseJson(asset->bytes);
   if (auto* e = std::get_if<JsonParseError>(&parsed)) {
-    error = file + ": " + e->ToString();
+    error = asset->file + ": " + e->ToString();
     return std::nullopt;
   }
   return std::move(std::get<JsonValue>(parsed));
@@ -122,14 +164,9 @@ uint64_t Resources::generation() {
 }
 
 std::unique_ptr<TextAsset> TextAsset::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".txt", ".json"});
-  if (file.empty()) return nullptr;
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return nullptr;
-  }
-  return std::make_unique<TextAsset>(TextAsset{std::string(path), std::move(*text)});
+  auto asset = Resources::Read(path, {".txt", ".json"}, error);
+  if (!asset) return nullptr;
+  return std::make_unique<TextAsset>(TextAsset{std::string(path), std::move(asset->bytes)});
 }
 
 }  // namespace engine

@@ -24,16 +24,40 @@ struct TextAsset {
   static std::unique_ptr<TextAsset> Load(std::string_view path, std::string& error);
 };
 
-// The game's assets found by path under one root folder: "Prefabs/Grass" is
-// <root>/Prefabs/Grass.json, a sprite <root>/Sprites/.../name.png. Each kind
-// of asset registers its loader; loads are cached for the program's life.
+// One file of the game's assets as read: where it was found and its bytes.
+struct AssetFile {
+  std::string file;
+  std::string bytes;
+};
+
+// The game's assets found by path under the asset roots: "Prefabs/Grass" is
+// <root>/Prefabs/Grass.json, a sprite <root>/Sprites/.../name.png. Every file
+// is read through SDL_RWops, so on a phone a relative root reads inside the
+// app's package, where the file system cannot look. Each kind of asset
+// registers its loader; loads are cached for the program's life.
 class Resources {
  public:
+  // The one root; forgets any added one.
   static void SetRoot(std::string root);
+  // A further root searched after those before it (the tests' own scenes).
+  static void AddRoot(std::string root);
   static const std::string& root();
-  // The file of an asset: the first of the extensions that exists, else "".
-  static std::string FileOf(std::string_view path, const std::vector<std::string>& extensions);
-  static std::optional<std::string> ReadFile(const std::string& file);
+  // The first of <root>/<path><extension> that opens, roots in order, then
+  // extensions, whole or its first maxBytes. nullopt with the problem naming
+  // the file in error when there is none or it cannot be read.
+  static std::optional<AssetFile> Read(std::string_view path,
+                                       const std::vector<std::string>& extensions,
+                                       std::string& error, size_t maxBytes = std::string::npos);
+  // The same for a file that may well not be there: nullopt with error left
+  // empty when there is none.
+  static std::optional<AssetFile> ReadIfPresent(std::string_view path,
+                                                const std::vector<std::string>& extensions,
+                                                std::string& error,
+                                                size_t maxBytes = std::string::npos);
+  // A whole file, or its first maxBytes, through SDL_RWops. nullopt (the
+  // problem in error) when it cannot be opened or read.
+  static std::optional<std::string> ReadFile(const std::string& file, std::string* error = nullptr,
+                                             size_t maxBytes = std::string::npos);
   // The JSON document of an asset file, <root>/<path>.json; nullopt, with the
   // problem and the file in error, when it is missing, unreadable or not JSON.
   static std::optional<JsonValue> ReadJson(std::string_view path, std::string& error);

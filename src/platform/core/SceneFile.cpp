@@ -56,12 +56,11 @@ bool SceneLoad::Step() {
   if (failed()) return true;
   if (!parsed_) {
     parsed_ = true;
-    file_ = Resources::FileOf("Scenes/" + name_, {".json"});
-    if (file_.empty()) return Fail("scene '" + name_ + "' not found under " + Resources::root());
-    auto text = Resources::ReadFile(file_);
-    if (!text) return Fail("cannot read " + file_);
     std::string sceneName, error;
-    if (!ParseSceneText(*text, file_, sceneName, roots_, error)) return Fail(error);
+    auto asset = Resources::Read("Scenes/" + name_, {".json"}, error);
+    if (!asset) return Fail("scene '" + name_ + "': " + error);
+    file_ = asset->file;
+    if (!ParseSceneText(asset->bytes, file_, sceneName, roots_, error)) return Fail(error);
     scene_ = std::make_unique<Scene>(sceneName);
     builder_ = std::make_unique<SceneBuilder>(*scene_);
     return false;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderNative.h"
+#include "platform/core/Resources.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -117,8 +118,14 @@ const Texture* RenderDevice::GetTexture(const std::string& file) {
   auto it = byFile_.find(file);
   if (it != byFile_.end()) return it->second.get();
   // A failure is remembered too, so a broken picture is one log line, not one a frame.
-  auto texture = SdlTexture::Wrap(IMG_LoadTexture(native_->renderer, file.c_str()));
-  if (!texture) Log::Error("cannot load picture ", file, ": ", IMG_GetError());
+  std::string error;
+  std::unique_ptr<Texture> texture;
+  if (auto bytes = Resources::ReadFile(file, &error)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    texture = SdlTexture::Wrap(rw ? IMG_LoadTexture_RW(native_->renderer, rw, 1) : nullptr);
+    if (!texture) error = IMG_GetError();
+  }
+  if (!texture) Log::Error("cannot load picture ", file, ": ", error);
   return byFile_.emplace(file, std::move(texture)).first->second.get();
 }
 

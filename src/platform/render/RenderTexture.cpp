@@ -8,13 +8,10 @@
 namespace engine {
 
 std::unique_ptr<RenderTexture> RenderTexture::Load(std::string_view path, std::string& error) {
-  const std::string file = Resources::FileOf(path, {".json"});
-  if (file.empty()) {
-    error = "no file " + Resources::root() + "/" + std::string(path) + ".json";
-    return nullptr;
-  }
-  auto text = Resources::ReadFile(file);
-  auto parsed = ParseJson(text ? *text : std::string());
+  auto asset = Resources::Read(path, {".json"}, error);
+  if (!asset) return nullptr;
+  const std::string& file = asset->file;
+  auto parsed = ParseJson(asset->bytes);
   if (auto* e = std::get_if<JsonParseError>(&parsed)) {
     error = file + ": " + e->ToString();
     return nullptr;

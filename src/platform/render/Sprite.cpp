@@ -1,9 +1,7 @@
 #include "platform/render/Sprite.h"
 
-#include <array>
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
-#include <filesystem>
 #include <variant>
 
 #include "platform/core/JsonFieldReader.h"
@@ -15,18 +13,11 @@ namespace engine {
 namespace {
 std::atomic<uint64_t> nextSpriteId{1};
 
-bool ReadSettings(Sprite& sprite, const std::string& file, std::string& error) {
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    error = "cannot read " + file;
-    return false;
-  }
-  auto parsed = ParseJson(*text);
-  if (auto* e = std::get_if<JsonParseError>(&parsed)) {
-    error = file + ": " + e->ToString();
-    return false;
-  }
-  const JsonValue& json = std::get<JsonValue>(parsed);
+// The first bytes of a PNG file: signature and the IHDR chunk with the size.
+constexpr size_t kPngHeaderSize = 24;
+
+bool ReadSettings(Sprite& sprite, const JsonValue& json, const std::string& file,
+                  std::string& error) {
   if (!json.IsObject()) {
     error = file + ": expected an object";
     return false;
@@ -69,18 +60,15 @@ bool ReadSettings(Sprite& sprite, const std::string& file, std::string& error) {
 Sprite::Sprite() : id_(nextSpriteId++) {}
 Sprite::~Sprite() = default;
 
-bool Sprite::ReadPngSize(const std::string& file, int& width, int& height) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return false;
-  std::array<unsigned char, 24> h{};
-  const size_t got = std::fread(h.data(), 1, h.size(), f);
-  std::fclose(f);
+bool Sprite::ReadPngSize(std::string_view h, int& width, int& height) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (got != h.size() || !std::equal(kSignature, kSignature + 8, h.begin())) return false;
-  if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
-  auto be32 = [&](int at) {
-    return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) |
-           uint32_t(h[at + 3]);
+  if (h.size() < kPngHeaderSize ||
+      !std::equal(kSignature, kSignature + 8, reinterpret_cast<const unsigned char*>(h.data())))
+    return false;
+  if (h.substr(12, 4) != "IHDR") return false;
+  auto be32 = [&](size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(h.data() + at);
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
   };
   const uint32_t w = be32(16), hgt = be32(20);
   if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return false;
@@ -90,32 +78,47 @@ bool Sprite::ReadPngSize(const std::string& file, int& width, int& height) {
 }
 
 std::unique_ptr<Sprite> Sprite::Load(std::string_view path, std::string& error) {
-  std::string file = Resources::FileOf(path, {".png"});
-  const bool part = file.empty();
-  const std::string settings = Resources::FileOf(path, {".sprite.json"});
-  if (file.empty() && !settings.empty()) {
+  auto header = Resources::ReadIfPresent(path, {".png"}, error, kPngHeaderSize);
+  if (!header && !error.empty()) return nullptr;
+  const bool part = !header;
+  std::optional<JsonValue> settings;
+  std::string settingsFile;
+  auto settingsText = Resources::ReadIfPresent(path, {".sprite.json"}, error);
+  if (!settingsText && !error.empty()) return nullptr;
+  if (settingsText) {
+    settingsFile = settingsText->file;
+    auto parsed = ParseJson(settingsText->bytes);
+    if (auto* e = std::get_if<JsonParseError>(&parsed)) {
+      error = settingsFile + ": " + e->ToString();
+      return nullptr;
+    }
+    settings = std::move(std::get<JsonValue>(parsed));
+  }
+  if (part && settings) {
     // A part of another picture (the limbs cut from a skin): its settings
     // name the picture, {"picture": "Sprites/Skins/default", "rect": [...]}.
-    if (auto text = Resources::ReadFile(settings)) {
-      auto parsed = ParseJson(*text);
-      if (const JsonValue* json = std::get_if<JsonValue>(&parsed))
-        if (const JsonValue* picture = json->Find("picture"); picture && picture->IsString())
-          file = Resources::FileOf(picture->AsString(), {".png"});
+    if (const JsonValue* picture = settings->Find("picture"); picture && picture->IsString()) {
+      header = Resources::ReadIfPresent(picture->AsString(), {".png"}, error, kPngHeaderSize);
+      if (!header && !error.empty()) return nullptr;
     }
   }
-  if (file.empty()) {
+  if (!header) {
     error = "no picture " + Resources::root() + "/" + std::string(path) + ".png";
     return nullptr;
   }
   auto sprite = std::make_unique<Sprite>();
-  if (!ReadPngSize(file, sprite->width, sprite->height)) {
-    error = "not a readable PNG picture: " + file;
+  if (!ReadPngSize(header->bytes, sprite->width, sprite->height)) {
+    error = "not a readable PNG picture: " + header->file;
     return nullptr;
   }
-  sprite->file = file;
-  sprite->name = std::filesystem::path(part ? std::string(path) : file).stem().string();
+  sprite->file = header->file;
+  // The base name, without folders and extension.
+  const std::string& named = part ? std::string(path) : header->file;
+  std::string name = named.substr(named.find_last_of('/') + 1);
+  if (!part) name.resize(name.size() - 4);  // ".png"
+  sprite->name = std::move(name);
   sprite->rect = Rect{0, 0, float(sprite->width), float(sprite->height)};
-  if (!settings.empty() && !ReadSettings(*sprite, settings, error)) return nullptr;
+  if (settings && !ReadSettings(*sprite, *settings, settingsFile, error)) return nullptr;
   return sprite;
 }
 

@@ -21,7 +21,7 @@ class Sprite {
   Sprite& operator=(const Sprite&) = delete;
 
   std::string name;  // base name of the file: catalogue icons are looked up by it
-  std::string file;  // full path of the picture; empty for a picture in memory
+  std::string file;  // the picture's file among the assets; empty for a picture made in memory
   int width = 0;     // size of the whole picture in pixels
   int height = 0;
   // The part of the picture drawn, in pixels from the top-left corner.
@@ -42,8 +42,9 @@ class Sprite {
   // The whole picture as a sprite; null when the picture is empty.
   static std::unique_ptr<Sprite> FromPicture(std::string name, Picture picture,
                                              float pixelsPerUnit = 32);
-  // Width and height from a PNG file's header; false when it is not a PNG.
-  static bool ReadPngSize(const std::string& file, int& width, int& height);
+  // Width and height from the first 24 bytes of a PNG file; false when they
+  // are not a PNG's.
+  static bool ReadPngSize(std::string_view header, int& width, int& height);
 
  private:
   uint64_t id_;

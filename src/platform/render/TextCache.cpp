@@ -50,9 +50,10 @@ TTF_Font* Font(int pixelSize) {
   }
   const std::string file = TextCache::FontFile();
   if (c.fontData.empty()) {
-    auto data = Resources::ReadFile(file);
+    std::string error = "an empty file";
+    auto data = Resources::ReadFile(file, &error);
     if (!data || data->empty()) {
-      Log::Error("text: cannot read font ", file);
+      Log::Error("text: cannot read font ", file, ": ", error);
       c.fontMissing = true;
       return nullptr;
     }
@@ -81,7 +82,7 @@ void FreeTextures() {
 }  // namespace
 
 std::string TextCache::FontFile() {
-  return C().fontFile.empty() ? Resources::root() + "/../fonts/DejaVuSans.ttf" : C().fontFile;
+  return C().fontFile.empty() ? Resources::root() + "/Fonts/DejaVuSans.ttf" : C().fontFile;
 }
 
 void TextCache::SetFontFile(std::string file) {

@@ -8,7 +8,7 @@ class RenderDevice;
 struct Texture;
 
 // Rendered strings, one texture per text, size, wrap width and alignment, kept
-// while they are drawn. The font is <assets>/fonts/DejaVuSans.ttf; without it
+// while they are drawn. The font is the asset Fonts/DejaVuSans.ttf; without it
 // text is one log line naming the file and draws nothing.
 class TextCache {
  public:

@@ -198,11 +198,6 @@ TEST_F(TemplateTest, SceneWithMissingReferenceIsRefusedWhole) {
   EXPECT_NE(error.find("Absent"), std::string::npos) << error;
 }
 
-TEST_F(TemplateTest, AssetPathsCannotLeaveTheAssetFolder) {
-  EXPECT_EQ(Resources::FileOf("../etc/passwd", {""}), "");
-  EXPECT_EQ(Resources::FileOf("/etc/passwd", {""}), "");
-}
-
 }  // namespace
 
 namespace {

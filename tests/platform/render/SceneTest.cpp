@@ -18,10 +18,11 @@ int Brightness(RenderDevice& device, Vector3 p) {
   return c.r + c.g + c.b;
 }
 
-// The render test scene at night, from the shipped assets, as a headless
-// screenshot (kept in the test's temporary folder for a look).
+// The render test scene (a test asset over the game's pictures) at night, as
+// a headless screenshot (kept in the test's temporary folder for a look).
 TEST(SceneTest, RenderTestSceneDrawsAtNight) {
   Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
+  Resources::AddRoot(BRUMORA_TEST_OWN_ASSETS);
   Time::Reset();
   std::string error;
   OffscreenRenderDevice device(1280, 720, error);

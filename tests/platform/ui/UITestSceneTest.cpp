@@ -13,10 +13,12 @@
 
 using namespace engine;
 
-// The interface test scene: every widget over a few world sprites, built from
-// its file, used through pointer events and drawn to a picture to look at.
+// The interface test scene (a test asset): every widget over a few of the
+// game's world sprites, built from its file, used through pointer events and
+// drawn to a picture to look at.
 TEST(UITestScene, LoadsDrivesAndDraws) {
   Resources::SetRoot(std::string(BRUMORA_TEST_ASSETS) + "/resources");
+  Resources::AddRoot(BRUMORA_TEST_OWN_ASSETS);
   Screen::SetSize(1280, 720);
   Input::Reset();
   std::string error;
