@@ -4,7 +4,6 @@
 #include "blocks/BlockManager.h"
 #include "blocks/BlocksAutomation.h"
 #include "blocks/BuildManager.h"
-#include "blocks/LavaManager.h"
 #include "blocks/LeavesBlockManager.h"
 #include "blocks/Placement_Bed.h"
 #include "blocks/Placement_Cactus.h"
@@ -13,7 +12,6 @@
 #include "blocks/Placement_Stairs.h"
 #include "blocks/Placement_Torch.h"
 #include "blocks/Placement_Water.h"
-#include "blocks/WaterManager.h"
 #include "platform/app/Automation.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -21,7 +19,6 @@ void RegisterBlocksModule() {
   BRUMORA_REGISTER_COMPONENT(AlternativeDropBlockManager);
   BRUMORA_REGISTER_COMPONENT(BlockManager);
   BRUMORA_REGISTER_COMPONENT(BuildManager);
-  BRUMORA_REGISTER_COMPONENT(LavaManager);
   BRUMORA_REGISTER_COMPONENT(LeavesBlockManager);
   BRUMORA_REGISTER_COMPONENT(Placement_Bed);
   BRUMORA_REGISTER_COMPONENT(Placement_Cactus);
@@ -30,7 +27,6 @@ void RegisterBlocksModule() {
   BRUMORA_REGISTER_COMPONENT(Placement_Stairs);
   BRUMORA_REGISTER_COMPONENT(Placement_Torch);
   BRUMORA_REGISTER_COMPONENT(Placement_Water);
-  BRUMORA_REGISTER_COMPONENT(WaterManager);
 
   engine::Automation::RegisterDumpSection("blocks", &BlocksAutomation::Dump);
 }

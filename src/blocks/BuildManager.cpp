@@ -4,10 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "blocks/LavaManager.h"
-#include "player/PlayerAnimation.h"
+#include "blocks/LiquidCell.h"
 #include "blocks/SpecialPlacementBlock.h"
-#include "blocks/WaterManager.h"
 #include "data/Block.h"
 #include "data/Food.h"
 #include "data/HarmingFood.h"
@@ -26,6 +24,7 @@
 #include "platform/ui/EventSystem.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
+#include "player/PlayerAnimation.h"
 
 void BuildManager::Fields(engine::FieldVisitor& v) {
   v("selectedSlot", selectedSlot);
@@ -172,12 +171,10 @@ void BuildManager::FluidPickUp(engine::Entity* fluid) {
   if (!fluid) return;
   ItemManager* slot = selectedSlot.get();
   const Item* filled = nullptr;
-  if (fluid->name() == "Water") {
-    auto* water = fluid->GetComponent<WaterManager>();
-    if (water && water->isSource) filled = WaterBucket;
-  } else if (fluid->name() == "Lava") {
-    auto* lava = fluid->GetComponent<LavaManager>();
-    if (lava && lava->isSource) filled = LavaBucket;
+  const LiquidCell* cell = fluid->GetComponent<LiquidCell>();
+  if (cell && cell->isSource) {
+    if (fluid->name() == "Water") filled = WaterBucket;
+    if (fluid->name() == "Lava") filled = LavaBucket;
   }
   if (!filled || !slot) return;
   slot->setItem(filled);

@@ -1,4 +1,4 @@
 #pragma once
 
-// The day cycle.
+// Liquids and the day cycle.
 void RegisterSimulationModule();

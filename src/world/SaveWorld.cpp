@@ -1,7 +1,7 @@
 #include "world/SaveWorld.h"
 
 #include "blocks/BlockManager.h"
-#include "blocks/LiquidManager.h"
+#include "simulation/LiquidManager.h"
 #include "data/Block.h"
 #include "data/PlayerManager.h"
 #include "inventory/AdditionalSlot.h"
