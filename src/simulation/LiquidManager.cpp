@@ -24,10 +24,6 @@ engine::Rect CellBox(engine::Vector2 p) {
   return engine::Rect{p.x - h, p.y - h, 2 * h, 2 * h};
 }
 
-// How far a state change reaches: the cells that look at a changed cell, and
-// the ones whose renewal depends on what it flows from.
-constexpr float kWakeRadius = 2 * LiquidManager::kCell;
-
 }  // namespace
 
 // What a query of a neighbour cell found: a solid block, and the liquids there.
@@ -174,7 +170,6 @@ void LiquidManager::Tick() {
             if (n->liquidIndex == liquidIndex + 1 && n->direction != direction && !n->isLeveled) {
               n->isLeveled = true;
               n->updateMesh();
-              n->Changed();
               acted_ = true;
             }
           }
@@ -271,15 +266,10 @@ void LiquidManager::Relink(LiquidManager* from, int d, int index, bool full) {
   liquidIndex = index;
   isFull = full;
   updateMesh();
-  Changed();
-  if (from) from->acted_ = true;
-}
-
-void LiquidManager::Changed() {
+  // Its next tick looks again; the cells beside it see their own cells only,
+  // and those change with the level (a cell comes or goes) or by their own relinks.
   settled_ = false;
-  const engine::Vector2 p = entity()->position().xy();
-  for (engine::Collider2D* c : physics().QueryCircleAll(p, kWakeRadius, liquid))
-    if (auto* cell = c->GetComponent<LiquidManager>()) cell->Wake();
+  if (from) from->acted_ = true;
 }
 
 void LiquidManager::WashSoftBlock() {

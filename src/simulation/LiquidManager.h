@@ -20,9 +20,9 @@ class Physics2D;
 // (its `source`) is gone. WaterManager and LavaManager are the two kinds.
 //
 // A cell whose last tick changed nothing sleeps: while the level around it
-// (blocks and liquids, LevelStamp) and its neighbours stay as they were, a
-// tick only checks that its source is still there, so a settled lake costs
-// almost nothing.
+// (blocks and liquid cells, LevelStamp) stays as it was and no neighbour
+// relinks it, a tick only checks that its source is still there, so a
+// settled lake costs almost nothing.
 class LiquidManager : public LiquidCell {
  public:
   // Liquid never acts at or flows below this height.
@@ -68,8 +68,8 @@ class LiquidManager : public LiquidCell {
   // Whether this cell's box holds the point.
   bool Holds(engine::Vector2 point) const;
 
-  // The next tick does all of its work (a neighbour changed).
-  void Wake() { settled_ = false; }
+  // Its last tick changed nothing: the next one only checks its source,
+  // unless the level near it has changed meanwhile.
   bool settled() const { return settled_; }
 
  protected:
@@ -89,8 +89,6 @@ class LiquidManager : public LiquidCell {
   // This cell now flows from `from` (none: it is a source), in this state.
   void Relink(LiquidManager* from, int d, int index, bool full);
   void LinkTo(engine::Entity* from);
-  // State changed: the neighbours look again at their next tick.
-  void Changed();
   void WashSoftBlock();
   void Below(bool& stop);
   // The other kind's cell at pos turns into cobblestone, unless the player or
