@@ -57,11 +57,14 @@ void LiquidManager::Fields(engine::FieldVisitor& v) {
 }
 
 engine::Physics2D& LiquidManager::physics() const {
-  return engine::Physics2D::Of(*scene());
+  return physics_ ? *physics_ : engine::Physics2D::Of(*scene());
 }
 
 void LiquidManager::Start() {
   engine::Scene& s = *scene();
+  // Cells never move, and ticks come by the thousand: kept at hand.
+  physics_ = &engine::Physics2D::Of(s);
+  cell_ = entity()->position().xy();
   if (!tr_blocks) tr_blocks = s.Find("Blocks");
   if (!tr_Liquids) tr_Liquids = s.Find("Liquids");
   localPlayer = PlayerManager::player.get();
@@ -120,8 +123,7 @@ bool LiquidManager::Holds(engine::Vector2 point) const {
 }
 
 uint64_t LiquidManager::Stamp() const {
-  const engine::Vector2 p = entity()->position().xy();
-  return physics().LevelStamp({p.x - kCell, p.y - kCell}, {p.x + kCell, p.y});
+  return physics().LevelStamp({cell_.x - kCell, cell_.y - kCell}, {cell_.x + kCell, cell_.y});
 }
 
 LiquidManager::Cell LiquidManager::Look(engine::Vector2 at) const {
@@ -141,7 +143,7 @@ void LiquidManager::Tick() {
   acted_ = heldBack_ = false;
   // A cell whose source went drains; the rest of this tick still runs.
   if (!isSource && !source) scene()->Destroy(self);
-  const engine::Vector2 p = self->position().xy();
+  const engine::Vector2 p = cell_;
   if (p.y <= kFloor) return;
   const bool quiet = settled_ && Stamp() == settledStamp_;
   if (!quiet) WashSoftBlock();

@@ -99,6 +99,8 @@ class LiquidManager : public LiquidCell {
   engine::Physics2D& physics() const;
 
   engine::MeshRenderer* mesh_ = nullptr;
+  engine::Physics2D* physics_ = nullptr;
+  engine::Vector2 cell_;  // where the cell is; cells never move
   bool settled_ = false;
   uint64_t settledStamp_ = 0;
   // What the current tick did: changed the world, or was held back by a body.

@@ -75,15 +75,16 @@ void FixtureGrid::Touch(CellRange r) {
     largeStamp_ = clock_;
     return;
   }
-  for (int32_t x = r.x0; x <= r.x1; ++x)
-    for (int32_t y = r.y0; y <= r.y1; ++y) stamps_[Key(x, y)] = clock_;
+  for (int32_t x = r.x0 >> kStampShift; x <= r.x1 >> kStampShift; ++x)
+    for (int32_t y = r.y0 >> kStampShift; y <= r.y1 >> kStampShift; ++y)
+      stamps_[Key(x, y)] = clock_;
 }
 
 uint64_t FixtureGrid::LevelStamp(CellRange range) const {
-  uint64_t stamp = largeStamp_;
   if (Large(range)) return clock_;
-  for (int32_t x = range.x0; x <= range.x1; ++x)
-    for (int32_t y = range.y0; y <= range.y1; ++y) {
+  uint64_t stamp = largeStamp_;
+  for (int32_t x = range.x0 >> kStampShift; x <= range.x1 >> kStampShift; ++x)
+    for (int32_t y = range.y0 >> kStampShift; y <= range.y1 >> kStampShift; ++y) {
       auto it = stamps_.find(Key(x, y));
       if (it != stamps_.end() && it->second > stamp) stamp = it->second;
     }
