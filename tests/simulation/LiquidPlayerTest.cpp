@@ -2,6 +2,7 @@
 // world gives them, and the liquids' clean-up.
 
 #include <string>
+#include <vector>
 
 #include "LiquidsFixture.h"
 #include "simulation/LavaManager.h"
@@ -63,6 +64,33 @@ TEST_F(LiquidPlayerTest, LavaCostsFourHealthEveryHalfSecondAndNeverHurtsTheDead)
   Stand(1, -0.25f);
   RunFor(2);
   EXPECT_EQ(health->player_health, 4);
+}
+
+TEST_F(LiquidPlayerTest, LavaBurnsTheDroppedItemsNearItOneATick) {
+  Floor(-1, 1, -0.5f);
+  Place("Stone", {-0.5f, 0});
+  Place("Stone", {0.5f, 0});
+  Source("Lava", {0, 0});
+  Frame();
+  // Held just above the lava: out of its cell, so only the lava's own tick reaches them.
+  std::vector<engine::Ref<engine::Entity>> items;
+  for (float x : {-0.1f, 0.1f}) {
+    DroppedItem* d = DroppedItemsManager::manager->dropItem(catalogue->FindItem("Stick"), {0, 0, 0});
+    d->entity()->SetPosition({x, 0.45f, 0});
+    d->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::kKinematic);
+    items.push_back(d->entity());
+  }
+  auto left = [&] { return int(bool(items[0])) + int(bool(items[1])); };
+  float t = 0, first = -1;
+  for (; t < 5 && left() > 0; t += kDt) {
+    Frame();
+    if (first < 0 && left() < 2) {
+      first = t;
+      EXPECT_EQ(left(), 1) << "one a tick";
+    }
+  }
+  EXPECT_EQ(left(), 0);
+  EXPECT_GE(t - first, 1.01f - kDt) << "the second one at the next tick";
 }
 
 TEST_F(LiquidPlayerTest, LoadedCellsFindTheirSourceButNeverThemselves) {
