@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "platform/core/JsonFieldReader.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
+#include "platform/image/Picture.h"
 
 namespace engine {
 
@@ -136,6 +138,19 @@ std::unique_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
   sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 32;
   sprite->pixels_.reset(surface);
   return sprite;
+}
+
+std::unique_ptr<Sprite> Sprite::FromPicture(std::string name, const Picture& picture,
+                                            float pixelsPerUnit) {
+  if (picture.empty()) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  const size_t row = size_t(picture.width()) * 4;
+  for (int y = 0; y < picture.height(); ++y)
+    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch),
+                picture.pixels().data() + size_t(y) * row, row);
+  return FromSurface(std::move(name), surface, pixelsPerUnit);
 }
 
 namespace {

@@ -11,6 +11,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class Picture;
+
 // A picture (or a part of one) placed in the world. Loading reads only the
 // file's header, so templates load with no renderer; the pixels are read when
 // something first draws it.
@@ -42,6 +44,9 @@ class Sprite {
   static std::unique_ptr<Sprite> Load(std::string_view path, std::string& error);
   // Takes ownership of the surface. Null when the surface is.
   static std::unique_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
+                                             float pixelsPerUnit = 32);
+  // A copy of a picture in memory (a downloaded skin or face); null when it is empty.
+  static std::unique_ptr<Sprite> FromPicture(std::string name, const Picture& picture,
                                              float pixelsPerUnit = 32);
   // Width and height from a PNG file's header; false when it is not a PNG.
   static bool ReadPngSize(const std::string& file, int& width, int& height);
