@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "economy/AnalyticsEvents.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
 #include "inventory/ItemManager.h"
@@ -43,6 +44,7 @@ engine::Entity* SpecialPlacementBlock::CreateBlock(const engine::EntityTemplate*
 
 void SpecialPlacementBlock::TakeItem(BuildManager* buildManager) {
   if (!buildManager) return;
+  AnalyticsEvents::CountBlockBuilded();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->changeAmount(-1);
 }
 

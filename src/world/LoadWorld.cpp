@@ -8,6 +8,7 @@
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
 #include "data/Playmodes.h"
+#include "economy/PremiumShopManager.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
@@ -161,7 +162,8 @@ void LoadWorld::LoadExistingWorld() {
     player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
   engine::Camera* camera = engine::Camera::main();
   if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
-  // Skin and coins wait in the session for their components.
+  if (PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get())
+    shop->setCoin_amount(P.coin_amount);
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     manager->playmode = Playmodes(P.playmode);
   if (camera) camera->orthographicSize = P.camera_size;

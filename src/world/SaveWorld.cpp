@@ -4,6 +4,7 @@
 #include "blocks/LiquidManager.h"
 #include "data/Block.h"
 #include "data/PlayerManager.h"
+#include "economy/PremiumShopManager.h"
 #include "inventory/AdditionalSlot.h"
 #include "inventory/AdditionalSlotsManager.h"
 #include "inventory/DroppedItem.h"
@@ -99,6 +100,8 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
   }
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     P.playmode = int(manager->playmode);
+  if (const PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get())
+    P.coin_amount = shop->getCoin_amount();
 
   SettingsJSON& S = w.settings.emplace(session->settings);
   if (!S.day_settings) S.day_settings.emplace();

@@ -2,7 +2,7 @@
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
 #include "world/New_WorldJSON.h"
-#include "world/WorldSession.h"
+#include "economy/PremiumShopManager.h"
 #include "platform/render/Sprite.h"
 #include "player/FallDamage.h"
 #include "player/PlayerFixture.h"
@@ -162,7 +162,7 @@ class DeathTest : public HealthTest {
  protected:
   void SetUp() override {
     HealthTest::SetUp();
-    WorldSession::Of(scene).loaded = true;
+    shop = scene.CreateEntity("Shop")->AddComponent<PremiumShopManager>();
     Floor(-2, 12);
     StandAt(0, 0);
     Frames(5);
@@ -178,7 +178,7 @@ class DeathTest : public HealthTest {
     Frames(3);
   }
   ItemManager* Slot(size_t i) { return inventory->slots.at(i)->slotItemManager.get(); }
-  int Coins() { return WorldSession::Of(scene).player.coin_amount; }
+  int Coins() { return shop->getCoin_amount(); }
   engine::Entity* KeepOption() { return health->keep_items_option.get(); }
   int DroppedCount() {
     int n = 0;
@@ -188,11 +188,12 @@ class DeathTest : public HealthTest {
   }
 
   NewInventoryManager* inventory = nullptr;
+  PremiumShopManager* shop = nullptr;
   Item dirt;
 };
 
 TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
-  WorldSession::Of(scene).player.coin_amount = 19;
+  shop->setCoin_amount(19);
   health->RecieveDamage(25);
   EXPECT_TRUE(health->dead);
   EXPECT_TRUE(health->DeathScreen->activeSelf());
@@ -226,7 +227,7 @@ TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
 }
 
 TEST_F(DeathTest, TwentyCoinsKeepTheItemsWhenChosen) {
-  WorldSession::Of(scene).player.coin_amount = 25;
+  shop->setCoin_amount(25);
   health->RecieveDamage(20);
   ASSERT_TRUE(KeepOption()->activeSelf());
   EXPECT_FALSE(health->keep_items_toggle->isOn());  // off at each death
