@@ -16,6 +16,7 @@
 #include "world/WorldCatalogue.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
+#include "world/SettingsRecords.h"
 #include "world/WorldNotices.h"
 #include "world/WorldSession.h"
 #include "platform/core/ComponentRegistry.h"
@@ -24,9 +25,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasScaler.h"
 #include "player/PlayerRecords.h"
-#include "camera/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(LoadWorld)
 
@@ -168,14 +167,10 @@ void LoadWorld::LoadExistingWorld() {
     manager->playmode = Playmodes(P.playmode);
   if (camera) camera->orthographicSize = P.camera_size;
 
-  // Settings and the day cycle: the controls that show them come later and
-  // read them from the session; the interface scale and the zoom view apply now.
+  // Settings: the live values their controls show; the day cycle reads its
+  // record from the session.
   session.settings = S;
-  if (canvas_scale)
-    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
-      scaler->matchWidthOrHeight = S.GUI_Scale;
-  if (zoom_checkbox)
-    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
+  SettingsRecords::Load(S, *this);
   PlayerRecords::Load(P, S, control_dropdown.get());
 
   // Blocks, chests and furnaces.

@@ -12,6 +12,7 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "world/SettingsRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldSession.h"
@@ -19,9 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasScaler.h"
 #include "player/PlayerRecords.h"
-#include "camera/ZoomCheckbox.h"
 
 BRUMORA_COMPONENT(SaveWorld)
 
@@ -105,11 +104,7 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
 
   SettingsJSON& S = w.settings.emplace(session->settings);
   if (!S.day_settings) S.day_settings.emplace();
-  if (canvas_scale)
-    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
-      S.GUI_Scale = scaler->matchWidthOrHeight;
-  if (zoom_checkbox)
-    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
+  SettingsRecords::Save(S, *this);
   PlayerRecords::Save(P, S, control_dropdown.get());
 
   auto& blocks = w.blocks.emplace();
