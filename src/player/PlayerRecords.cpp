@@ -2,17 +2,28 @@
 
 #include <algorithm>
 
+#include "data/PlayerManager.h"
 #include "world/New_WorldJSON.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Dropdown.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
+#include "player/SkinController.h"
 #include "player/TypeControlManager.h"
 
 namespace PlayerRecords {
+namespace {
+
+SkinController* Skin() {
+  engine::Entity* player = PlayerManager::player.get();
+  return player ? player->GetComponent<SkinController>() : nullptr;
+}
+
+}  // namespace
 
 void Load(const PlayerJSON& player, const SettingsJSON& settings,
           engine::Entity* control_dropdown) {
+  if (SkinController* skin = Skin()) skin->LoadStoredSkin(player.skin_name);
   if (HealthManager* health = HealthManager::Of()) {
     health->spawn_point = {player.x_pos_spawn_point, player.y_pos_spawn_point};
     health->setPlayer_health(std::min(player.health, HealthManager::maximum_player_heath));
@@ -28,6 +39,7 @@ void Load(const PlayerJSON& player, const SettingsJSON& settings,
 }
 
 void Save(PlayerJSON& player, SettingsJSON& settings, const engine::Entity* control_dropdown) {
+  if (const SkinController* skin = Skin()) player.skin_name = skin->storedSkinName();
   if (const HealthManager* health = HealthManager::Of()) {
     player.health = health->player_health;
     player.x_pos_spawn_point = health->spawn_point.x;

@@ -6,8 +6,9 @@ namespace engine {
 class Entity;
 }
 
-// The player's part of a world file: health, food, spawn point and the
-// control type, between the file's records and the live components.
+// The player's part of a world file: health, food, spawn point, the skin's
+// name and the control type, between the file's records and the live
+// components.
 namespace PlayerRecords {
 
 // Health and food above the ceiling (an edited or foreign file) are clamped.

@@ -1,8 +1,16 @@
-// The world list in the scripted-play state dump: "worlds": [{"name", "world_index"}].
+// The world list and the world's settings in the scripted-play state dump:
+// "worlds": [{"name", "world_index"}], "settings": {"audio", "effects",
+// "show_fps", "quality", "skin_name"}.
 
+#include "data/PlayerManager.h"
+#include "player/SkinController.h"
+#include "world/SaveWorld.h"
+#include "world/SettingsRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "platform/app/Automation.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
 
 namespace {
 
@@ -23,8 +31,36 @@ void DumpWorlds(const engine::Scene&, engine::JsonValue& dump) {
   dump.Set("worlds", std::move(worlds));
 }
 
+// What the saver would write now, from the live values.
+void DumpSettings(const engine::Scene& scene, engine::JsonValue& dump) {
+  const SaveWorld* saver = nullptr;
+  for (const auto& root : scene.roots())
+    if (!saver) saver = root->GetComponentInChildren<SaveWorld>(true);
+  if (!saver) return;
+  SettingsJSON S;
+  SettingsRecords::Save(S, *saver);
+  engine::JsonValue settings = engine::JsonValue::MakeObject();
+  settings.Set("audio", S.audio_volume);
+  settings.Set("effects", S.effect_volume);
+  settings.Set("show_fps", S.show_FPS);
+  settings.Set("quality", S.quality_index);
+  const engine::Entity* player = PlayerManager::player.get();
+  const SkinController* skin = player ? player->GetComponent<SkinController>() : nullptr;
+  settings.Set("skin_name", skin ? skin->storedSkinName().value_or("") : std::string());
+  dump.Set("settings", std::move(settings));
+
+  engine::JsonValue windows =
+      dump.Find("windows") ? *dump.Find("windows") : engine::JsonValue::MakeArray();
+  for (const auto& [path, name] : {std::pair{"Canvas/SettingsWindow", "settings"},
+                                   std::pair{"Canvas/SkinWindow", "skin"}})
+    if (const engine::Entity* window = scene.FindPath(path); window && window->activeSelf())
+      windows.Push(name);
+  dump.Set("windows", std::move(windows));
+}
+
 [[maybe_unused]] const bool registered = [] {
   engine::Automation::RegisterDumpSection("worlds", &DumpWorlds);
+  engine::Automation::RegisterDumpSection("settings", &DumpSettings);
   return true;
 }();
 

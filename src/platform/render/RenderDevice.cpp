@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/RenderTexture.h"
@@ -34,7 +35,24 @@ void Destroy(std::unique_ptr<Texture>& t) {
 }
 }  // namespace
 
-RenderDevice::~RenderDevice() = default;
+namespace {
+std::vector<RenderDevice*>& Devices() {
+  static std::vector<RenderDevice*> devices;
+  return devices;
+}
+}  // namespace
+
+RenderDevice::RenderDevice() {
+  Devices().push_back(this);
+}
+
+RenderDevice::~RenderDevice() {
+  std::erase(Devices(), this);
+}
+
+void RenderDevice::ForgetTextureEverywhere(const Sprite& sprite) {
+  for (RenderDevice* device : Devices()) device->ForgetTexture(sprite);
+}
 
 void RenderDevice::Init(SDL_Renderer* renderer) {
   renderer_ = renderer;

@@ -80,6 +80,8 @@ class RenderDevice {
   const Texture* GetTexture(const Sprite& sprite);
   // Frees a picture made in memory once its sprite is gone.
   void ForgetTexture(const Sprite& sprite);
+  // The same on every device there is; a sprite made in memory does this as it goes.
+  static void ForgetTextureEverywhere(const Sprite& sprite);
   // The pixels a camera draws into for this render texture, made on first use.
   const Texture* GetRenderTarget(const RenderTexture& target);
 
@@ -97,7 +99,7 @@ class RenderDevice {
                 std::span<const int> indices);
 
  protected:
-  RenderDevice() = default;
+  RenderDevice();
   // Sets up the renderer made by a backend: filtering, blending, sizes.
   void Init(SDL_Renderer* renderer);
   void ReleaseTextures();

@@ -13,6 +13,7 @@
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
 #include "platform/image/Picture.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 
@@ -71,7 +72,10 @@ bool ReadSettings(Sprite& sprite, const std::string& file, std::string& error) {
 }  // namespace
 
 Sprite::Sprite() : id_(nextSpriteId++) {}
-Sprite::~Sprite() = default;
+Sprite::~Sprite() {
+  // A picture made in memory (a downloaded skin) may be replaced many times.
+  if (pixels_) RenderDevice::ForgetTextureEverywhere(*this);
+}
 
 void Sprite::SurfaceFree::operator()(SDL_Surface* s) const {
   SDL_FreeSurface(s);

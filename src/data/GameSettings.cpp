@@ -1,12 +1,12 @@
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 
 #include <optional>
 #include <set>
 
-#include "world/WorldFiles.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/storage/FileStore.h"
 
 namespace GameSettings {
 namespace {
@@ -36,12 +36,10 @@ const engine::JsonValue& Settings() {
     Merge(*g_settings, *text, shipped);
   else
     engine::Log::Warning("no settings file at ", shipped);
-  if (WorldFiles::Store()) {
-    const std::string local = WorldFiles::DataDir() + "/" + kFileName;
-    std::string error;
-    if (WorldFiles::Exists(local)) {
-      if (auto text = WorldFiles::ReadText(local, error)) Merge(*g_settings, *text, local);
-    }
+  if (const engine::FileStore* store = engine::FileStore::Current()) {
+    const std::string local = store->dataDir() + "/" + kFileName;
+    if (store->Exists(local))
+      if (auto text = store->ReadText(local)) Merge(*g_settings, *text, local);
   }
   return *g_settings;
 }
