@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/AnalyticsEvents.h"
 #include "blocks/BuildManager.h"
+#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "economy/AnalyticsEvents.h"
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
+#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"

@@ -15,17 +15,15 @@ BRUMORA_COMPONENT(AdManager)
 
 namespace {
 
+AdManager* Ads() {
+  return AdManager::ad_manager.get();
+}
+
 [[maybe_unused]] const bool ad_operations_registered = [] {
-  auto on_ads = [](void (AdManager::*op)()) {
-    return [op](engine::Entity&) {
-      AdManager* ads = AdManager::ad_manager.get();
-      if (ads) (ads->*op)();
-      return ads != nullptr;
-    };
-  };
-  engine::ButtonAction::RegisterOperation("AdManager.ShowRewardedVideo",
-                                          on_ads(&AdManager::ShowRewardedVideo));
-  engine::ButtonAction::RegisterOperation("AdManager.CloseVideo", on_ads(&AdManager::CloseVideo));
+  engine::ButtonAction::RegisterOnInstance<AdManager, &AdManager::ShowRewardedVideo>(
+      "AdManager.ShowRewardedVideo", Ads);
+  engine::ButtonAction::RegisterOnInstance<AdManager, &AdManager::CloseVideo>(
+      "AdManager.CloseVideo", Ads);
   return true;
 }();
 
@@ -102,16 +100,15 @@ bool AdManager::isRewardVideoAvailable() const {
 void AdManager::HandleRewardBasedVideoRewarded() {
   // Only a video shown from here pays, and each showing pays once.
   if (!showing_ || paid_) {
-    engine::Log::Warning("rewarded videos: a reward ", showing_ ? "already paid" : "without a video",
-                         " is ignored");
+    engine::Log::Warning("rewarded videos: a reward ",
+                         showing_ ? "already paid" : "without a video", " is ignored");
     return;
   }
   paid_ = true;
-  PremiumShopManager* coins = coinManager ? coinManager.get()
-                                          : PremiumShopManager::premium_shop_manager.get();
+  PremiumShopManager* coins =
+      coinManager ? coinManager.get() : PremiumShopManager::premium_shop_manager.get();
   if (coins) coins->changeCoin_amount(kReward);
-  if (PopupManager* popups = PopupManager::popup_manager.get())
-    popups->ShowPopup("+5 Coins", Coin);
+  if (PopupManager* popups = PopupManager::popup_manager.get()) popups->ShowPopup("+5 Coins", Coin);
 }
 
 void AdManager::HandleRewardBasedVideoClosed() {

@@ -24,18 +24,17 @@ namespace {
 
 // The shop's controls sit on other templates (the inventory's shop button);
 // they reach the shop of the scene through its registration.
+PremiumShopManager* Shop() {
+  return PremiumShopManager::premium_shop_manager.get();
+}
+
 [[maybe_unused]] const bool shop_operations_registered = [] {
-  auto on_shop = [](void (PremiumShopManager::*op)()) {
-    return [op](engine::Entity&) {
-      PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get();
-      if (shop) (shop->*op)();
-      return shop != nullptr;
-    };
-  };
-  engine::ButtonAction::RegisterOperation("PremiumShopManager.OpenPremiumShop",
-                                          on_shop(&PremiumShopManager::OpenPremiumShop));
-  engine::ButtonAction::RegisterOperation("PremiumShopManager.ClosePremiumShop",
-                                          on_shop(&PremiumShopManager::ClosePremiumShop));
+  engine::ButtonAction::RegisterOnInstance<PremiumShopManager,
+                                           &PremiumShopManager::OpenPremiumShop>(
+      "PremiumShopManager.OpenPremiumShop", Shop);
+  engine::ButtonAction::RegisterOnInstance<PremiumShopManager,
+                                           &PremiumShopManager::ClosePremiumShop>(
+      "PremiumShopManager.ClosePremiumShop", Shop);
   return true;
 }();
 

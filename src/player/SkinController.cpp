@@ -29,18 +29,15 @@ SkinController* PlayersSkin() {
 
 // The skin window's controls sit on the interface, far from the player.
 [[maybe_unused]] const bool skin_operations_registered = [] {
-  auto on_skin = [](void (SkinController::*op)()) {
-    return [op](engine::Entity&) {
-      SkinController* skin = PlayersSkin();
-      if (skin) (skin->*op)();
-      return skin != nullptr;
-    };
-  };
-  for (auto [name, op] : {std::pair{"SkinController.OnSkinNameEnetered", &SkinController::OnSkinNameEnetered},
-                          std::pair{"SkinController.ApplySkin", &SkinController::ApplySkin},
-                          std::pair{"SkinController.OpenSkinWindow", &SkinController::OpenSkinWindow},
-                          std::pair{"SkinController.CloseSkinWindow", &SkinController::CloseSkinWindow}})
-    engine::ButtonAction::RegisterOperation(name, on_skin(op));
+  using Skin = SkinController;
+  engine::ButtonAction::RegisterOnInstance<Skin, &Skin::OnSkinNameEnetered>(
+      "SkinController.OnSkinNameEnetered", PlayersSkin);
+  engine::ButtonAction::RegisterOnInstance<Skin, &Skin::ApplySkin>("SkinController.ApplySkin",
+                                                                   PlayersSkin);
+  engine::ButtonAction::RegisterOnInstance<Skin, &Skin::OpenSkinWindow>(
+      "SkinController.OpenSkinWindow", PlayersSkin);
+  engine::ButtonAction::RegisterOnInstance<Skin, &Skin::CloseSkinWindow>(
+      "SkinController.CloseSkinWindow", PlayersSkin);
   return true;
 }();
 
@@ -199,7 +196,9 @@ void SkinController::Fetch(Download what) {
 }
 
 void SkinController::Finished(Download what, const engine::HttpResult& result) {
-  const char* label = what == Download::kProbe ? "probe face" : what == Download::kFace ? "face" : "skin";
+  const char* label = what == Download::kProbe  ? "probe face"
+                      : what == Download::kFace ? "face"
+                                                : "skin";
   std::string problem = result.ok() ? "" : result.error;
   std::optional<engine::Picture> picture;
   if (problem.empty()) {
@@ -207,15 +206,15 @@ void SkinController::Finished(Download what, const engine::HttpResult& result) {
     const std::optional<engine::Picture::Size> size = engine::Picture::PngSize(result.body);
     problem = !size ? "the answer is not a PNG picture" : CheckSize(*size, what == Download::kSkin);
     if (problem.empty()) {
-      picture = what == Download::kSkin ? engine::Picture::DecodePng(result.body, 64, 64, &problem)
-                                        : engine::Picture::DecodePng(result.body, kMaxFaceSide,
-                                                                     kMaxFaceSide, &problem);
+      picture = what == Download::kSkin
+                    ? engine::Picture::DecodePng(result.body, 64, 64, &problem)
+                    : engine::Picture::DecodePng(result.body, kMaxFaceSide, kMaxFaceSide, &problem);
       if (picture) problem.clear();
     }
   }
   if (!problem.empty()) {
-    engine::Log::Warning("skin '", lookupName_, "': the ", label, " could not be downloaded: ",
-                         problem);
+    engine::Log::Warning("skin '", lookupName_, "': the ", label,
+                         " could not be downloaded: ", problem);
     if (what == Download::kSkin) engine::Log::Info("skin set");
     // The probe only fills the no-skin check when the face goes its own way.
     if (what == Download::kProbe && faceStarted_) return;
@@ -284,8 +283,8 @@ void SkinController::SetSkin(engine::Picture skin) {
   skinSprite_ = std::move(sprite);  // the one before goes once nothing shows it
 }
 
-void SkinController::ShowFace(const engine::Ref<engine::RawImage>& image, const engine::Sprite* face,
-                              bool whole) {
+void SkinController::ShowFace(const engine::Ref<engine::RawImage>& image,
+                              const engine::Sprite* face, bool whole) {
   engine::RawImage* raw = image.get();
   if (!raw) return;
   raw->picture = face;

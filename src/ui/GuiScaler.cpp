@@ -34,5 +34,6 @@ void GuiScaler::ValuChanged() {
 void GuiScaler::Follow() {
   engine::Slider* s = GetComponent<engine::Slider>();
   const engine::CanvasScaler* c = scaler();
-  if (s && c && s->value() != c->matchWidthOrHeight) s->SetValueWithoutNotify(c->matchWidthOrHeight);
+  if (s && c && s->value() != c->matchWidthOrHeight)
+    s->SetValueWithoutNotify(c->matchWidthOrHeight);
 }

@@ -3,14 +3,14 @@
 // "show_fps", "quality", "skin_name"}.
 
 #include "data/PlayerManager.h"
+#include "platform/app/Automation.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Scene.h"
 #include "player/SkinController.h"
 #include "world/SaveWorld.h"
 #include "world/SettingsRecords.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
-#include "platform/app/Automation.h"
-#include "platform/core/Entity.h"
-#include "platform/core/Scene.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ void DumpSettings(const engine::Scene& scene, engine::JsonValue& dump) {
 
   engine::JsonValue windows =
       dump.Find("windows") ? *dump.Find("windows") : engine::JsonValue::MakeArray();
-  for (const auto& [path, name] : {std::pair{"Canvas/SettingsWindow", "settings"},
-                                   std::pair{"Canvas/SkinWindow", "skin"}})
+  for (const auto& [path, name] :
+       {std::pair{"Canvas/SettingsWindow", "settings"}, std::pair{"Canvas/SkinWindow", "skin"}})
     if (const engine::Entity* window = scene.FindPath(path); window && window->activeSelf())
       windows.Push(name);
   dump.Set("windows", std::move(windows));

@@ -45,8 +45,11 @@ TEST(CoinBalanceTest, TheBalanceStopsAtTheEndsOfItsRange) {
   PremiumShopManager shop;
   const struct {
     int start, change, expected;
-  } cases[] = {{INT_MAX - 2, 5, INT_MAX}, {INT_MAX, 1, INT_MAX}, {INT_MIN + 1, -20, INT_MIN},
-               {3, -20, -17}, {20, -20, 0}};
+  } cases[] = {{INT_MAX - 2, 5, INT_MAX},
+               {INT_MAX, 1, INT_MAX},
+               {INT_MIN + 1, -20, INT_MIN},
+               {3, -20, -17},
+               {20, -20, 0}};
   for (const auto& c : cases) {
     shop.setCoin_amount(c.start);
     shop.changeCoin_amount(c.change);
@@ -150,9 +153,8 @@ TEST_F(CoinShopTest, BuyingTakesThePriceAndGivesTheLot) {
   EXPECT_EQ(Count("Coal"), 8);
   ASSERT_EQ(PopupManager::history().size(), notices + 1);
   EXPECT_EQ(LastNotice(), "Coal has been added to the inventory!");
-  EXPECT_EQ(PopupManager::popup_manager->popup_list.back().sprite, RowSelling("Coal")
-                                                                        ->GetComponent<PremiumItemManager>()
-                                                                        ->item->icon);
+  EXPECT_EQ(PopupManager::popup_manager->popup_list.back().sprite,
+            RowSelling("Coal")->GetComponent<PremiumItemManager>()->item->icon);
 }
 
 TEST_F(CoinShopTest, AToolLotIsOneToolAtFullDurability) {

@@ -195,8 +195,8 @@ TEST_F(SkinTest, ATypedNameShowsItsFaceAndIsWornAndKeptOnlyOnceApplied) {
   const engine::Sprite* preview = skin->newAvatarImage->picture;
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->width, 8);
-  EXPECT_TRUE(WearsDefault());      // nothing worn before the player takes it
-  EXPECT_EQ(SavedName(), "");       // nor kept with the world
+  EXPECT_TRUE(WearsDefault());  // nothing worn before the player takes it
+  EXPECT_EQ(SavedName(), "");   // nor kept with the world
 
   Tap("SkinWindow/Panel/Success/Apply Button");
   ASSERT_FALSE(WearsDefault());
@@ -272,7 +272,7 @@ TEST_F(SkinTest, NoServiceAtAllIsAFailureToo) {
   PlayUntilDone();
   EXPECT_TRUE(WearsDefault());
   EXPECT_FALSE(Shown(skin->Failure_GO));  // a stored name fails quietly
-  EXPECT_EQ(SavedName(), "Wren");        // and is kept for the next time
+  EXPECT_EQ(SavedName(), "Wren");         // and is kept for the next time
   Type("Juniper");
   PlayUntilDone();
   EXPECT_TRUE(Shown(skin->Failure_GO));

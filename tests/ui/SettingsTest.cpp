@@ -46,18 +46,24 @@ class SettingsTest : public GameSceneFixture {
         if (t->entity()->name().ends_with(": " + option)) item = t->entity();
     Tap(item);
   }
-  float Music() const { return scene->Find("Ambience")->GetComponent<engine::AudioSource>()->volume; }
+  float Music() const {
+    return scene->Find("Ambience")->GetComponent<engine::AudioSource>()->volume;
+  }
   float Effects() const {
     return PlayerManager::player->GetComponent<engine::AudioSource>()->volume;
   }
-  float Scale() const { return scene->Find("Canvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight; }
+  float Scale() const {
+    return scene->Find("Canvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight;
+  }
   float SliderShows(const std::string& name) {
     return Control(name)->GetComponent<engine::Slider>()->value();
   }
   int DropdownShows(const std::string& name) {
     return Control(name)->GetComponent<engine::Dropdown>()->value();
   }
-  bool Ticked(const std::string& name) { return Control(name)->GetComponent<engine::Toggle>()->isOn(); }
+  bool Ticked(const std::string& name) {
+    return Control(name)->GetComponent<engine::Toggle>()->isOn();
+  }
   SettingsJSON Saved() { return *ReadWorld(files.Read("_WorldData_0.dat")).record->settings; }
 };
 

@@ -6,8 +6,8 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Material.h"
-#include "platform/render/RenderDevice.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/Sprite.h"
 

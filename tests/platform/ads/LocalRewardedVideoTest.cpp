@@ -89,8 +89,7 @@ TEST(LocalRewardedVideoTest, WatchingToTheEndEarnsTheRewardThenCloses) {
 
   ASSERT_TRUE(video.Show());
   EXPECT_TRUE(video.playing());
-  EXPECT_EQ(video.ScreenText(), std::string(LocalRewardedVideo::kScreenTitle) +
-                                    "\n3 seconds left");
+  EXPECT_EQ(video.ScreenText(), std::string(LocalRewardedVideo::kScreenTitle) + "\n3 seconds left");
   video.Load("rewarded-unit");  // ignored while playing
   video.Update(1.0f);
   video.Update(1.0f);

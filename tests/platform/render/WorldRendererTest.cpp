@@ -1,8 +1,8 @@
 #include "RenderFixture.h"
 #include "platform/image/Picture.h"
 #include "platform/render/Material.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RendererIndex.h"
 
