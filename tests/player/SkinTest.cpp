@@ -330,4 +330,15 @@ TEST_F(SkinTest, LeavingTheWorldDropsItsDownloads) {
             engine::Resources::Load<engine::Sprite>("Sprites/Skins/default"));
 }
 
+TEST(SkinCompareTest, AFaceDiffersFromTheServicesDefaultByAnyPixel) {
+  const Picture face(8, 8, kYellow), same(8, 8, kYellow), bigger(16, 16, kYellow);
+  Picture freckled(8, 8, kYellow);
+  freckled.SetPixel(7, 7, kRed);
+  EXPECT_FALSE(SkinController::CompareAvatarToDeafultOrvikSkin(&face, &same));
+  EXPECT_FALSE(SkinController::CompareAvatarToDeafultOrvikSkin(&face, &bigger));
+  EXPECT_TRUE(SkinController::CompareAvatarToDeafultOrvikSkin(&freckled, &face));
+  EXPECT_TRUE(SkinController::CompareAvatarToDeafultOrvikSkin(&face, nullptr));
+  EXPECT_TRUE(SkinController::CompareAvatarToDeafultOrvikSkin(nullptr, &face));
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ void SpriteRenderer::Draw(const RenderView& view) {
   const int pieces = QualitySettings::lightDivisions();
   const bool lit = !material || material->lit;
   const int sw = int(q.source.width), sh = int(q.source.height);
-  if (pieces < 2 || !lit || view.lights.empty() || angle_ != 0 || sw % 2 || sh % 2) {
+  if (pieces < 2 || !lit || !view.AnyLightReaches(b) || angle_ != 0 || sw % 2 || sh % 2) {
     view.device->DrawQuad(*texture, q);
     return;
   }
