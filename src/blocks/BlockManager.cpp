@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/AnalyticsEvents.h"
 #include "blocks/BlockBreakTicker.h"
 #include "blocks/BuildManager.h"
 #include "player/PlayerAnimation.h"
@@ -199,6 +200,7 @@ void BlockManager::DestroyBlock() {
     }
   }
   DropItem();
+  AnalyticsEvents::CountBlockDestroyed();
   if (PlayerManager* manager = PlayerManager::playerManager.get()) manager->playBreakSound();
   entity()->scene()->Destroy(entity());
 }

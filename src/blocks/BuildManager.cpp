@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "economy/AnalyticsEvents.h"
 #include "blocks/LavaManager.h"
 #include "player/PlayerAnimation.h"
 #include "blocks/SpecialPlacementBlock.h"
@@ -162,6 +163,7 @@ void BuildManager::PlaceBlock(const Block* block, engine::Vector3 position) {
   engine::Entity* e = engine::Instantiate(tmpl, position, tmpl.rotation(), world.get(), scene());
   if (!e) return;
   e->SetName(block->name);
+  AnalyticsEvents::CountBlockBuilded();
   if (ItemManager* slot = selectedSlot.get()) {
     slot->amount -= 1;
     slot->UpdateAmount();

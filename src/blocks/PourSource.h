@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocks/BuildManager.h"
+#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
@@ -27,5 +28,6 @@ void PourSource(engine::Component& placement, const engine::EntityTemplate* tmpl
   if (!cell) return;
   cell->SetName(name);
   if (auto* manager = cell->GetComponent<Manager>()) manager->isSource = true;
+  AnalyticsEvents::CountBlockBuilded();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->setItem(emptyBucket);
 }

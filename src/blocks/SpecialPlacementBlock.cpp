@@ -4,6 +4,7 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
+#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
@@ -78,6 +79,7 @@ engine::Entity* SpecialPlacementBlock::CreateBlock(const engine::EntityTemplate*
 
 void SpecialPlacementBlock::TakeItem(BuildManager* buildManager) {
   if (!buildManager) return;
+  AnalyticsEvents::CountBlockBuilded();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->changeAmount(-1);
 }
 

@@ -1,6 +1,6 @@
 #include "menu/GooglePlayNavigate.h"
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "platform/app/OpenUrl.h"
 
 void GooglePlayNavigate::ClickButton() {

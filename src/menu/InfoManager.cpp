@@ -1,6 +1,6 @@
 #include "menu/InfoManager.h"
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "menu/PrivacyPolicy.h"
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "platform/app/OpenUrl.h"
 #include "platform/core/FieldVisitor.h"
 

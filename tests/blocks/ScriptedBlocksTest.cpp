@@ -88,6 +88,12 @@ pause
   EXPECT_EQ(liquids[0].Find("x_pos")->AsNumber(), 0.5);
   EXPECT_TRUE(liquids[0].Find("is_source")->AsBool());
 
+  // Quitting sent the usage event once: two blocks broken, two walls, the
+  // torch and the poured water built.
+  EXPECT_EQ(Read("analytics.jsonl"),
+            R"({"event":"Block information","values":{"Block destroyed":2,"Block builded":4}})"
+            "\n");
+
   // Opened again, the source is a real cell: the empty bucket scoops it back up.
   ASSERT_EQ(RunGame(R"(frames 3
 expect blocks.Torch == 1

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"

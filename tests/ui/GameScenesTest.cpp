@@ -75,7 +75,8 @@ TEST_F(GameScenesTest, GameSceneHasTheCameraTheZoomViewAndTheNotices) {
   EXPECT_EQ(PopupManager::popup_manager->scene(), scene.get());
   EXPECT_NE(scene->Find("MessageBox")->GetComponent<BrumoraMessageBox>()->MessageBoxWindow,
             nullptr);
-  auto* checkbox = scene->FindPath("Canvas/ZoomCheckbox")->GetComponent<ZoomCheckbox>();
+  auto* checkbox =
+      scene->FindPath("Canvas/SettingsWindow/ZoomCheckbox")->GetComponent<ZoomCheckbox>();
   checkbox->IsOn(true);
   EXPECT_TRUE(ZoomCamera::zoomCamera->isEnabled);
 

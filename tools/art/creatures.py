@@ -1,17 +1,38 @@
 """The default player skin (64 x 32, classic layout) and the mob pictures."""
 
-from pixels import Canvas, Rng, rgb, shade
+from pixels import Canvas, rgb, shade
 
-SKIN = rgb("d9a07a")
-SKIN_SHADE = rgb("c28a66")
-HAIR = rgb("5a3a1e")
-HAIR_DARK = rgb("472d16")
-SHIRT = rgb("2cb4c0")
-SHIRT_DARK = rgb("22939e")
-TROUSERS = rgb("3a48b0")
-TROUSERS_DARK = rgb("2e3a90")
-SHOE = rgb("707070")
-SHOE_DARK = rgb("585858")
+# The default character, an aeronaut of the sky islands: plum hair with a
+# lighter streak, brass flying goggles pushed up on the forehead, amber eyes
+# and freckles, a red scarf, a mustard flight jacket with a satchel strap
+# across it, slate trousers with patched knees and laced brown boots.
+SKIN = rgb("b07850")
+SKIN_SHADE = rgb("946040")
+HAIR = rgb("4a2a52")
+HAIR_DARK = rgb("38203f")
+HAIR_LIGHT = rgb("7a4c88")
+BRASS = rgb("c8a040")
+BRASS_DARK = rgb("8a6a24")
+LENS = rgb("4fc0c0")
+LENS_LIGHT = rgb("a8ecea")
+EYE = rgb("d08a20")
+PUPIL = rgb("2a1a10")
+FRECKLE = rgb("8a5634")
+MOUTH = rgb("6a3428")
+SCARF = rgb("c0392b")
+SCARF_DARK = rgb("8e2a20")
+JACKET = rgb("d49a2a")
+JACKET_DARK = rgb("a8771c")
+SHIRT = rgb("24505a")
+STRAP = rgb("6b4226")
+BUCKLE = rgb("e0c060")
+TROUSERS = rgb("56655a")
+TROUSERS_DARK = rgb("434f46")
+PATCH = rgb("7a8a6e")
+BOOT = rgb("5a3a24")
+BOOT_DARK = rgb("3a2616")
+LACE = rgb("c8b48a")
+GLOVE = rgb("4a2e1e")
 
 
 def box_faces(u, v, w, h, d):
@@ -34,105 +55,128 @@ ARM = (40, 16, 4, 12, 4)
 LEG = (0, 16, 4, 12, 4)
 
 
-def _paint(c, rect, fn):
+def _art(c, rect, rows, pal):
     x0, y0, w, h = rect
-    for y in range(h):
-        for x in range(w):
-            c.set(x0 + x, y0 + y, fn(x, y, w, h))
+    assert len(rows) == h and all(len(r) == w for r in rows), rect
+    for y, row in enumerate(rows):
+        for x, ch in enumerate(row):
+            if ch != ".":
+                c.set(x0 + x, y0 + y, pal[ch])
 
 
-def _cloth(rng, base, dark):
-    """Fabric with a few darker threads so the faces are not flat."""
-
-    def fn(x, y, w, h):
-        if y == h - 1 or rng.chance(0.05):
-            return dark
-        return base
-
-    return fn
+PAL = {
+    "H": HAIR, "h": HAIR_DARK, "l": HAIR_LIGHT, "g": BRASS, "G": BRASS_DARK, "L": LENS,
+    "i": LENS_LIGHT, "s": SKIN, "S": SKIN_SHADE, "e": EYE, "p": PUPIL, "f": FRECKLE,
+    "m": MOUTH, "r": SCARF, "R": SCARF_DARK, "j": JACKET, "J": JACKET_DARK, "t": SHIRT,
+    "b": STRAP, "k": BUCKLE, "u": TROUSERS, "U": TROUSERS_DARK, "P": PATCH, "o": BOOT,
+    "O": BOOT_DARK, "c": LACE, "w": GLOVE,
+}
 
 
 def skin():
-    rng = Rng("skin")
     c = Canvas(64, 32)
     head = box_faces(*HEAD)
-
-    def hair_fn(x, y, w, h):
-        return HAIR_DARK if rng.chance(0.25) else HAIR
-
-    _paint(c, head["top"], hair_fn)
-    _paint(c, head["bottom"], lambda x, y, w, h: SKIN_SHADE)
-    _paint(c, head["back"], lambda x, y, w, h: hair_fn(x, y, w, h) if y < 7 else SKIN_SHADE)
-    for side in ("right", "left"):
-        # Hair over the top and down the back of each side, the ear in front.
-        def side_fn(x, y, w, h, side=side):
-            back = x < 3 if side == "right" else x >= 5
-            if y < 2 or (back and y < 6):
-                return hair_fn(x, y, w, h)
-            return SKIN_SHADE if y >= 6 else SKIN
-
-        _paint(c, head[side], side_fn)
-
-    face = [
-        "HHHHHHHH",
-        "HHHHHHHH",
-        "HsssssHH",
-        "ssssssss",
-        "sWEssEWs",
-        "sssNNsss",
-        "sssMMsss",
+    _art(c, head["front"], [
+        "HlHHHHHH",
+        "GgLigLiG",
+        "GgLLgLLG",
+        "hsssssHh",
+        "spessepS",
+        "sfsssfsS",
+        "sssmmssS",
         "SSSSSSSS",
-    ]
-    pal = {
-        "H": HAIR,
-        "s": SKIN,
-        "S": SKIN_SHADE,
-        "W": rgb("ffffff"),
-        "E": rgb("3a5ec8"),
-        "N": rgb("b07452"),
-        "M": rgb("7a3e30"),
-    }
-    fx, fy, _, _ = head["front"]
-    for y, row in enumerate(face):
-        for x, ch in enumerate(row):
-            c.set(fx + x, fy + y, pal[ch])
+    ], PAL)
+    _art(c, head["top"], [
+        "HHHHHHHH",
+        "HlHHHHHH",
+        "HHlHHHhH",
+        "HHHlHHHH",
+        "HhHHlHHH",
+        "HHHHHlHH",
+        "HHhHHHHH",
+        "GGGGGGGG",
+    ], PAL)
+    _art(c, head["bottom"], ["SSSSSSSS"] * 8, PAL)
+    _art(c, head["back"], [
+        "HHHHHHHH",
+        "GGGGGGGG",
+        "HHHHHHHH",
+        "HHhHHHHH",
+        "HHHHHHhH",
+        "hHHHHHHH",
+        "hHHhHHHh",
+        "SSSSSSSS",
+    ], PAL)
+    for side in ("right", "left"):
+        _art(c, head[side], [
+            "HHHHHHHH",
+            "GGGGGGGg",
+            "HHHHHHgG",
+            "HHHHssss",
+            "HHHsssss",
+            "hHHsSsss",
+            "hHssssss",
+            "SSSSSSSS",
+        ] if side == "right" else [
+            "HHHHHHHH",
+            "gGGGGGGG",
+            "GgHHHHHH",
+            "ssssHHHH",
+            "sssssHHH",
+            "sssSsHHh",
+            "ssssssHh",
+            "SSSSSSSS",
+        ], PAL)
 
     body = box_faces(*BODY)
-    for rect in body.values():
-        _paint(c, rect, _cloth(rng, SHIRT, SHIRT_DARK))
-    _paint(c, body["bottom"], lambda x, y, w, h: TROUSERS)
-    bx, by, _, _ = body["front"]
-    for x, y in ((3, 0), (4, 0), (3, 1), (4, 1)):
-        c.set(bx + x, by + y, SKIN)  # open collar
-    for name in ("right", "front", "left", "back"):
-        x0, y0, w, h = body[name]
-        for x in range(w):
-            c.set(x0 + x, y0 + h - 1, TROUSERS)  # trousers come up to the belt line
+    _art(c, body["front"], [
+        "rrRrrrrr",
+        "jRrrrrRj",
+        "jjtrRtjb",
+        "jjtRrtbj",
+        "Jjtttbjj",
+        "jjttbtjj",
+        "jjtbttjj",
+        "jjbtttjJ",
+        "jbttttjj",
+        "bkbbbbbb",
+        "uuuuuuuu",
+        "UuuuuuuU",
+    ], PAL)
+    _art(c, body["back"], [
+        "rrrrrrrr",
+        "jjjjjjjb",
+        "jjjjjjbj",
+        "jJjjjbjj",
+        "jjjjbjjJ",
+        "jjjbjjjj",
+        "jjbjjjjj",
+        "jbjjjJjj",
+        "bjjjjjjj",
+        "bbbbbbbb",
+        "uuuuuuuu",
+        "UuuuuuuU",
+    ], PAL)
+    for side in ("right", "left"):
+        _art(c, body[side], ["rrrr"] + ["jjjj", "jJjj", "jjjj", "jjJj"] * 2 + ["bbbb", "uuuu", "UuuU"], PAL)
+    _art(c, body["top"], ["rrrr" * 2, "rRrrrrRr", "jjjjjjjj", "jjjjjjjj"], PAL)
+    _art(c, body["bottom"], ["uuuuuuuu"] * 4, PAL)
 
     arm = box_faces(*ARM)
-
-    def arm_fn(x, y, w, h):
-        if y < 4:
-            return SHIRT_DARK if y == 3 else SHIRT
-        return SKIN_SHADE if y == h - 1 else SKIN
-
+    sleeve = ["jjjj", "jjjj", "jJjj", "jjjj", "jjJj", "jjjj", "jjjj", "JJJJ", "wwww", "wwww", "wsws", "ssss"]
     for name in ("right", "front", "left", "back"):
-        _paint(c, arm[name], arm_fn)
-    _paint(c, arm["top"], lambda x, y, w, h: SHIRT)
-    _paint(c, arm["bottom"], lambda x, y, w, h: SKIN_SHADE)
+        _art(c, arm[name], sleeve, PAL)
+    _art(c, arm["top"], ["jjjj"] * 4, PAL)
+    _art(c, arm["bottom"], ["SSSS"] * 4, PAL)
 
     leg = box_faces(*LEG)
-
-    def leg_fn(x, y, w, h):
-        if y >= 10:
-            return SHOE_DARK if y == h - 1 else SHOE
-        return TROUSERS_DARK if rng.chance(0.1) or y == 9 else TROUSERS
-
+    trouser = ["uuuu", "uuuu", "uUuu", "uuuu", "uPPu", "uPPu", "uuuu", "UuuU", "ocoo", "oocO", "oooO", "OOOO"]
     for name in ("right", "front", "left", "back"):
-        _paint(c, leg[name], leg_fn)
-    _paint(c, leg["top"], lambda x, y, w, h: TROUSERS)
-    _paint(c, leg["bottom"], lambda x, y, w, h: SHOE_DARK)
-    # The hat layer stays clear: the default character wears nothing over the head.
+        _art(c, leg[name], trouser if name != "back" else
+             ["uuuu", "uuuu", "uuUu", "uuuu", "uuuu", "uUuu", "uuuu", "UuuU", "oooo", "oooO", "oooO", "OOOO"], PAL)
+    _art(c, leg["top"], ["uuuu"] * 4, PAL)
+    _art(c, leg["bottom"], ["OOOO"] * 4, PAL)
+    # The hat layer stays clear: the goggles are part of the head itself.
     return c
 
 
@@ -201,10 +245,10 @@ Z_PAL = {
     "g": rgb("457a34"),
     "D": rgb("2f5a22"),
     "E": rgb("141e12"),
-    "C": SHIRT,
-    "c": SHIRT_DARK,
-    "T": TROUSERS,
-    "t": TROUSERS_DARK,
+    "C": rgb("2cb4c0"),
+    "c": rgb("22939e"),
+    "T": rgb("3a48b0"),
+    "t": rgb("2e3a90"),
 }
 
 # Side view facing right, arms held out in front.

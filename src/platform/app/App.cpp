@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/ads/LocalRewardedVideo.h"
+#include "platform/ads/NoRewardedVideo.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Automation.h"
@@ -104,8 +105,12 @@ bool App::Init(std::string& error) {
   PreferenceStore::SetCurrent(prefs_.get());
   http_ = std::make_unique<HttpClient>();
   HttpClient::SetCurrent(http_.get());
-  // This build has no advertising or analytics service: honest local stand-ins.
-  videos_ = std::make_unique<LocalRewardedVideo>();
+  // This build has no advertising or analytics service: no video is ever
+  // ready unless demonstrations were asked for, and events go to a local file.
+  if (options_.demoVideos)
+    videos_ = std::make_unique<LocalRewardedVideo>();
+  else
+    videos_ = std::make_unique<NoRewardedVideo>();
   RewardedVideoService::SetCurrent(videos_.get());
   analytics_ = std::make_unique<LocalAnalytics>(dataDir_);
   AnalyticsService::SetCurrent(analytics_.get());

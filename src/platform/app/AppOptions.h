@@ -17,6 +17,9 @@ struct AppOptions {
   std::optional<int> world;
   std::optional<std::string> newWorld;
   std::string assetDir;  // --assets DIR: a folder holding resources/
+  // --demo-videos: rewarded videos are local demonstrations that say so on
+  // screen; without it no video is ever ready (this build has no ad service).
+  bool demoVideos = false;
   bool help = false;
 };
 

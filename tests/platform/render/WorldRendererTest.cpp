@@ -1,6 +1,8 @@
 #include "RenderFixture.h"
+#include "platform/image/Picture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RendererIndex.h"
 
@@ -179,6 +181,47 @@ TEST_F(WorldRendererTest, NightDarkensAndATorchBrightensNearIt) {
   EXPECT_EQ(PixelAt({4, 0}).r, night.r);
 }
 
+TEST_F(WorldRendererTest, QualityDecidesHowTorchesLightTheWorld) {
+  AddSprite("block", "Sprites/white", {2.25f, 0, 0});
+  AddSprite("far block", "Sprites/white", {-5, 0, 0});
+  Entity* sun = scene_->CreateEntity("Directional Light");
+  auto* scene = sun->AddComponent<Light2D>();
+  scene->global = true;
+  scene->SetIntensity(0.2f);
+  Entity* torch = scene_->CreateEntity("torch light");
+  torch->SetPosition({4, 0, 0});
+  torch->AddComponent<Light2D>()->radius = 3;
+  // The block spans x 2 to 2.5: its two sides are lit differently only at High.
+  auto sides = [&] {
+    Frame();
+    return std::pair<int, int>{PixelAt({2.05f, 0}).r, PixelAt({2.45f, 0}).r};
+  };
+  const int night = [&] {
+    QualitySettings::SetQualityLevel(QualitySettings::kLow);
+    Frame();
+    return PixelAt({-5, 0}).r;
+  }();
+  EXPECT_EQ(sides(), std::pair(night, night));  // Low: the torch lights nothing
+
+  QualitySettings::SetQualityLevel(QualitySettings::kMedium);
+  const auto [mediumLeft, mediumRight] = sides();
+  EXPECT_GT(mediumLeft, night + 40);
+  EXPECT_EQ(mediumLeft, mediumRight);
+
+  QualitySettings::SetQualityLevel(QualitySettings::kHigh);
+  const auto [highLeft, highRight] = sides();
+  EXPECT_GT(highLeft, night + 40);
+  EXPECT_GT(highRight, highLeft + 4);  // brighter on the torch's side
+  EXPECT_EQ(PixelAt({-5, 0}).r, night);
+
+  QualitySettings::SetQualityLevel(99);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kHigh);
+  QualitySettings::SetQualityLevel(-3);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kLow);
+  QualitySettings::SetQualityLevel(QualitySettings::kHigh);
+  EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+}
+
 TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
   WriteText("other/Skin.json", R"({"lit": false})");
   const Material* skin = Resources::Load<Material>("other/Skin");
@@ -199,6 +242,12 @@ TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
   skin->SetMainTexture(downloaded.get());
   Frame();
   EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 255, 0, 255}));
+  auto fromPicture = Sprite::FromPicture("player skin", Picture(16, 16, {255, 255, 0, 255}));
+  ASSERT_NE(fromPicture, nullptr);
+  EXPECT_EQ(Sprite::FromPicture("nothing", Picture()), nullptr);
+  skin->SetMainTexture(fromPicture.get());
+  Frame();
+  EXPECT_EQ(PixelAt({1, 0}), (Rgba{255, 255, 0, 255}));
   skin->SetMainTexture(nullptr);
   device_->ForgetTexture(*downloaded);
   Frame();
