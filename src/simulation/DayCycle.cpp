@@ -13,6 +13,7 @@ void DayCycle::Fields(engine::FieldVisitor& v) {
 
 void DayCycle::Awake() {
   if (!dayCycle) dayCycle = this;
+  DayClock::Register(this);
 }
 
 // The world is loaded on the first frame's start, before any update.
