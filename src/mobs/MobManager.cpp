@@ -90,7 +90,8 @@ bool MobManager::staggered() const {
 
 void MobManager::Walk(float vx) {
   if (dead_ || staggered()) return;
-  auto* body = GetComponent<engine::Rigidbody2D>();
+  if (!body_) body_ = GetComponent<engine::Rigidbody2D>();
+  engine::Rigidbody2D* body = body_.get();
   if (!body) return;
   engine::Vector2 v = body->velocity();
   if (v.x == vx) return;  // a resting body stays asleep

@@ -11,6 +11,7 @@ namespace engine {
 class Animator;
 class AudioClip;
 class Entity;
+class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -81,6 +82,7 @@ class MobManager : public engine::Component {
   void PlaySound(const engine::AudioClip* clip) const;
 
   bool dead_ = false;
+  engine::Ref<engine::Rigidbody2D> body_;
   double hurtAt_ = -1e9;
   float flashLeft_ = 0;
   struct Tinted {

@@ -1,5 +1,8 @@
 #include "mobs/MobSpawner.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/DayClock.h"
 #include "data/Mob.h"
 #include "mobs/MobManager.h"
@@ -49,7 +52,7 @@ void MobSpawner::Update() {
     if (engine::Input::GetKeyDown("T")) SpawnPig();
     if (engine::Input::GetKeyDown("Z")) SpawnZombie();
   }
-  int work = probesPerFrame * kProbeWork;
+  int work = FrameWork();
   for (Kind kind : {Kind::kPig, Kind::kZombie})
     if (SearchOf(kind).active && Continue(kind, work)) Finish(kind);
 }
@@ -81,6 +84,11 @@ int MobSpawner::LiveMobs(const Mob* mob) const {
   return live;
 }
 
+int MobSpawner::FrameWork() const {
+  // At least one probe a frame, so every search ends.
+  return std::clamp(probesPerFrame, 1, std::numeric_limits<int>::max() / kProbeWork) * kProbeWork;
+}
+
 bool MobSpawner::IsNight() const {
   const DayClock* clock = DayClock::Current();
   return clock && !clock->IsDay();
@@ -93,7 +101,7 @@ void MobSpawner::Begin(Kind kind) {
   search = Search{};
   search.active = true;
   // A small world is searched at once, within the frame the timer rang in.
-  int work = probesPerFrame * kProbeWork;
+  int work = FrameWork();
   if (Continue(kind, work)) Finish(kind);
 }
 

@@ -76,6 +76,7 @@ class MobSpawner : public engine::Component {
   const Mob* MobOf(Kind kind) const { return kind == Kind::kPig ? mob_pig : mob_zombie; }
   int CapOf(Kind kind) const { return kind == Kind::kPig ? kMaxPigs : kMaxZombies; }
   bool IsNight() const;
+  int FrameWork() const;
 
   Search pigs_, zombies_;
 };

@@ -75,6 +75,6 @@ void PigMovement::Update() {
 
 void PigMovement::SetWalk(bool walking) {
   engine::Entity* model = tr_pig_model.get();
-  if (auto* animator = model ? model->GetComponent<engine::Animator>() : nullptr)
-    animator->SetBool("Walk", walking);
+  if (!animator_ && model) animator_ = model->GetComponent<engine::Animator>();
+  if (engine::Animator* animator = animator_.get()) animator->SetBool("Walk", walking);
 }

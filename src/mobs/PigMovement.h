@@ -4,8 +4,9 @@
 #include "platform/core/Object.h"
 
 namespace engine {
+class Animator;
 class Entity;
-}
+}  // namespace engine
 class MobManager;
 
 // A pig wanders: every half minute or so, and whenever it is hit, a walk of up
@@ -37,4 +38,5 @@ class PigMovement : public engine::Component {
  private:
   void SetWalk(bool walking);
   MobManager* manager_ = nullptr;
+  engine::Ref<engine::Animator> animator_;
 };

@@ -121,8 +121,7 @@ void ZombieMovement::Strike(engine::Entity& player) {
     body->AddImpulse({direction > 0 ? 2.0f : -2.0f, 2.0f});
   if (PlayerManager* sounds = PlayerManager::playerManager.get())
     sounds->playSoundEffect(attackSound);
-  if (engine::Entity* model = entity()->GetChild(0))
-    if (auto* animator = model->GetComponent<engine::Animator>()) animator->SetTrigger("Attack");
+  if (engine::Animator* animator = animator_.get()) animator->SetTrigger("Attack");
 }
 
 bool ZombieMovement::Probe(const engine::Ref<engine::Entity>& point) const {
@@ -133,7 +132,8 @@ bool ZombieMovement::Probe(const engine::Ref<engine::Entity>& point) const {
 void ZombieMovement::SetRun(int towards, bool running) {
   engine::Entity* model = entity()->GetChild(0);
   if (!model) return;
-  if (auto* animator = model->GetComponent<engine::Animator>())
+  if (!animator_) animator_ = model->GetComponent<engine::Animator>();
+  if (engine::Animator* animator = animator_.get())
     animator->SetBool(towards > 0 ? "RunRight" : "RunLeft", running);
   if (running) {
     // The model faces the way it runs, and keeps facing it when it stops.

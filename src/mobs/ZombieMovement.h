@@ -4,6 +4,7 @@
 #include "platform/core/Object.h"
 
 namespace engine {
+class Animator;
 class AudioClip;
 class Entity;
 }  // namespace engine
@@ -51,4 +52,5 @@ class ZombieMovement : public engine::Component {
   void Strike(engine::Entity& player);
   bool Probe(const engine::Ref<engine::Entity>& point) const;
   MobManager* manager_ = nullptr;
+  engine::Ref<engine::Animator> animator_;
 };

@@ -108,6 +108,11 @@ TEST_F(MobsTest, ABigWorldIsSearchedOverFramesAndOnlyAPlaceStillFreeIsUsed) {
   while (spawner->searching()) Frame();
   ASSERT_EQ(Mobs("Pig").size(), 1u);
   EXPECT_TRUE(Near(Mobs("Pig")[0]->entity()->position(), {0, 0.75f, 0}));
+
+  spawner->probesPerFrame = 0;  // still a probe a frame: the search ends
+  spawner->SpawnPig();
+  for (frames = 0; spawner->searching() && frames < 1000;) Frame(), ++frames;
+  EXPECT_FALSE(spawner->searching());
 }
 
 TEST_F(MobsTest, SpawnTimersKeepOneIntervalEachDrawnFromTheirRanges) {
