@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +19,6 @@
 #include "inventory/DroppedItemsManager.h"
 #include "mobs/MobManager.h"
 #include "mobs/MobSpawner.h"
-#include "simulation/DayCycle.h"
 #include "platform/app/FrameRunner.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
@@ -32,6 +31,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/OffscreenRenderDevice.h"
 #include "platform/render/WorldRenderer.h"
+#include "simulation/DayCycle.h"
 
 namespace {
 

@@ -136,7 +136,8 @@ void MobManager::Settle(float dy) {
 
 void MobManager::Flash() {
   if (tinted_.empty())
-    for (engine::SpriteRenderer* r : entity()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (engine::SpriteRenderer* r :
+         entity()->GetComponentsInChildren<engine::SpriteRenderer>(true))
       tinted_.push_back({r, r->color});
   flashLeft_ = kFlashTime;
   Tint(1);

@@ -107,14 +107,14 @@ void MobSpawner::Begin(Kind kind) {
 
 bool MobSpawner::Continue(Kind kind, int& work) {
   Search& search = SearchOf(kind);
-  const engine::Entity* blocks = tr_blocks.get();
+  engine::Entity* blocks = tr_blocks.get();
   if (!blocks) return true;
   const auto& children = blocks->children();
   // Blocks broken meanwhile shift the rest down: a few are skipped, none seen twice.
   while (search.next < children.size() && work > 0) {
-    const engine::Entity& block = *children[search.next++];
+    engine::Entity* block = children[search.next++].get();
     engine::Vector3 at;
-    if (Accepts(kind, block, at, work)) search.found.push_back({const_cast<engine::Entity*>(&block), at});
+    if (Accepts(kind, *block, at, work)) search.found.push_back({block, at});
   }
   return search.next >= children.size();
 }

@@ -95,12 +95,11 @@ TEST_P(MobDeathTest, ADeathDropsNoneToSomeOfItsItemAndNeverAnEmptyOne) {
   EXPECT_GT(dropped, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MobDeathTest,
-                         ::testing::Values(DeathCase{"Pig", PigManager::kDeathRise, 2,
-                                                     "Raw Porkchop"},
-                                           DeathCase{"Zombie", ZombieManager::kDeathDrop, 1,
-                                                     "Rotten Flesh"}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MobDeathTest,
+    ::testing::Values(DeathCase{"Pig", PigManager::kDeathRise, 2, "Raw Porkchop"},
+                      DeathCase{"Zombie", ZombieManager::kDeathDrop, 1, "Rotten Flesh"}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(MobsTest, AMobMadeWithNoHealthStaysDeadThroughItsFirstFrames) {
   Row("Stone", -3, 3);

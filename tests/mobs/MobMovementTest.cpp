@@ -61,7 +61,7 @@ TEST_F(MobsTest, AZombieStrikesNoOneMoreThanItsNoticeRadiusAboveOrBelow) {
 
 TEST_F(MobsTest, AZombieHopsAOneBlockStepOnceAndStopsAtATwoBlockWallUnlessChasing) {
   Row("Stone", -3, 8);
-  Row("Stone", 1, 4, 0.5f);  // a step up at x = 1
+  Row("Stone", 1, 4, 0.5f);    // a step up at x = 1
   Place("Stone", {4, 0.75f});  // then a wall, two high
   Place("Stone", {4, 1.25f});
   SetNight(true);
@@ -90,24 +90,28 @@ TEST_F(MobsTest, AZombieHopsAOneBlockStepOnceAndStopsAtATwoBlockWallUnlessChasin
   EXPECT_LT(zombie->entity()->position().x, 3.75f);
 }
 
-TEST_F(MobsTest, APigStopsAtAnObstacleAndNeverJumps) {
-  Row("Grass", -3, 3);
+TEST_F(MobsTest, APigStopsAtAnObstacleOnEitherSideAndNeverJumps) {
+  Row("Grass", -4, 4);
   Place("Stone", {1.5f, 0.25f});
+  Place("Stone", {-1.5f, 0.25f});
   MobManager* pig = Spawn("Pig", {0, 0.5f});
   auto* walk = pig->GetComponent<PigMovement>();
   Seconds(0.3f);
   const float ground = pig->entity()->position().y;
-  walk->RepeatWalking();
-  walk->direction = 1;
-  float highest = ground;
-  for (int i = 0; i < 200; ++i) {
-    Frame();
-    highest = std::max(highest, pig->entity()->position().y);
+  for (int direction : {1, -1}) {
+    walk->RepeatWalking();
+    walk->direction = direction;  // the probe in front turns with the model
+    float highest = ground;
+    for (int i = 0; i < 200; ++i) {
+      Frame();
+      highest = std::max(highest, pig->entity()->position().y);
+    }
+    EXPECT_FALSE(walk->is_moving) << direction;
+    EXPECT_LT(std::abs(pig->entity()->position().x), 1.25f) << direction;
+    EXPECT_LT(highest, ground + 0.01f) << direction;
+    EXPECT_EQ(walk->tr_pig_model->localScale().x, float(direction)) << "facing the way it walked";
+    Seconds(4);  // the walk's own stop passes
   }
-  EXPECT_FALSE(walk->is_moving);
-  EXPECT_LT(pig->entity()->position().x, 1.25f);
-  EXPECT_LT(highest, ground + 0.01f);
-  EXPECT_GT(walk->tr_pig_model->localScale().x, 0) << "facing the way it walked";
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 
 #include "data/Mob.h"
 #include "mobs/MobSpawner.h"
-#include "world/LoadWorld.h"
-#include "world/SaveWorld.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
+#include "world/LoadWorld.h"
+#include "world/SaveWorld.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST(MobsGameSceneTest, TheSpawnerSeesEveryThingThatTakesUpAPlaceAndTheTorches) 
   MobSpawner* spawner = holder ? holder->GetComponent<MobSpawner>() : nullptr;
   ASSERT_NE(spawner, nullptr);
 
-  for (const char* thing : {"Prefabs/Grass", "Prefabs/Stone", "Prefabs/Leaves", "Liquids/Water",
-                            "Liquids/Lava", "Prefabs/Player", "Prefabs/Pig", "Prefabs/Zombie",
-                            "Prefabs/Torches/TorchUp"})
+  for (const char* thing :
+       {"Prefabs/Grass", "Prefabs/Stone", "Prefabs/Leaves", "Liquids/Water", "Liquids/Lava",
+        "Prefabs/Player", "Prefabs/Pig", "Prefabs/Zombie", "Prefabs/Torches/TorchUp"})
     EXPECT_TRUE(spawner->NoSpawnLayer & (1 << LayerOf(thing))) << thing;
   EXPECT_TRUE(spawner->softBlockLayer & (1 << LayerOf("Prefabs/Torches/TorchUp")));
   EXPECT_EQ(LayerOf("Prefabs/Stone"), MobSpawner::ground_layer);

@@ -61,7 +61,8 @@ class ScriptedMobsTest : public ScriptedGameTest {
 };
 
 TEST_F(ScriptedMobsTest, MobsComeBackWhereTheyWereWithTheirHealthAndADeadOneIsNotKept) {
-  WriteWorld(true, {{"Pig", -2.5f, 1, 7}, {"Zombie", 3, 1.5f, 13}, {"Pig", 2, 1, 0}, {"Pig", -1, 1, 9}});
+  WriteWorld(true,
+             {{"Pig", -2.5f, 1, 7}, {"Zombie", 3, 1.5f, 13}, {"Pig", 2, 1, 0}, {"Pig", -1, 1, 9}});
   ASSERT_EQ(RunGame("frames 1\ndump $DIR/loaded.json\nframes 60\ndump $DIR/saved.json\npause\n",
                     {"--world", "0"}),
             0)
@@ -134,7 +135,8 @@ dump $DIR/after.json
     EXPECT_EQ(after.Find("mobs")->Size(), 0u) << "the body is gone";
     int porkchops = 0;
     for (const JsonValue& slot : after.Find("slots")->AsArray())
-      if (slot.Find("item")->AsString() == "Raw Porkchop") porkchops += slot.Find("amount")->AsInt();
+      if (slot.Find("item")->AsString() == "Raw Porkchop")
+        porkchops += slot.Find("amount")->AsInt();
     EXPECT_EQ(porkchops, amount);
     return;
   }
@@ -143,9 +145,9 @@ dump $DIR/after.json
 
 TEST_F(ScriptedMobsTest, AtNightAZombieNoticesThePlayerHopsTheChestAndStrikes) {
   WriteWorld(true, {{"Zombie", 2, 1.5f, 20}});
-  ASSERT_EQ(RunGame("frames 20\ndump $DIR/start.json\nwait 4\ndump $DIR/struck.json\n",
-                    {"--world", "0"}),
-            0)
+  ASSERT_EQ(
+      RunGame("frames 20\ndump $DIR/start.json\nwait 4\ndump $DIR/struck.json\n", {"--world", "0"}),
+      0)
       << Errors();
   const JsonValue start = Dump("start.json"), struck = Dump("struck.json");
   EXPECT_EQ(Number(start, "player.health"), 20);

@@ -210,7 +210,8 @@ void Animator::Pose() {
     const Vector3 p = part->localPosition();
     switch (track.property) {
       case AnimatorController::Track::Property::kRotation:
-        if (part->localEulerAngles() != Vector3{0, 0, value}) part->SetLocalEulerAngles({0, 0, value});
+        if (part->localEulerAngles() != Vector3{0, 0, value})
+          part->SetLocalEulerAngles({0, 0, value});
         break;
       case AnimatorController::Track::Property::kX:
         if (p.x != value) part->SetLocalPosition({value, p.y, p.z});
