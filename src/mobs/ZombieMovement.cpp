@@ -56,7 +56,8 @@ void ZombieMovement::GetDirection() {
 }
 
 void ZombieMovement::ForceMoving() {
-  if (chasing_player) return;
+  // A dead zombie's timers run on until it goes; its body must not turn round.
+  if (chasing_player || is_dead) return;
   GetDirection();
   is_walking = true;
   SetRun(direction, true);

@@ -64,6 +64,8 @@ TEST_P(MobDeathTest, DeathRunsOnceInOrderAndTheBodyGoesAfterOneAndAHalfSeconds) 
   }
   if (auto* zombie = e->GetComponent<ZombieMovement>()) {
     EXPECT_TRUE(zombie->is_dead);
+    zombie->ForceMoving();  // its wander timer runs on, but the body stays as it fell
+    EXPECT_FALSE(zombie->is_walking);
   }
   Frame();
   EXPECT_EQ(animator->currentState(), c.kind == std::string("Pig") ? "Dead" : "Death_Zombie");
