@@ -114,7 +114,7 @@ bool MobSpawner::Continue(Kind kind, int& work) {
   while (search.next < children.size() && work > 0) {
     engine::Entity* block = children[search.next++].get();
     engine::Vector3 at;
-    if (Accepts(kind, *block, at, work)) search.found.push_back({block, at});
+    if (Accepts(kind, *block, at, work)) search.found.emplace_back(block);
   }
   return search.next >= children.size();
 }
@@ -122,7 +122,7 @@ bool MobSpawner::Continue(Kind kind, int& work) {
 void MobSpawner::Finish(Kind kind) {
   Search& search = SearchOf(kind);
   search.active = false;
-  std::vector<Candidate> found = std::move(search.found);
+  std::vector<engine::Ref<engine::Entity>> found = std::move(search.found);
   search.found.clear();
   if (kind == Kind::kZombie && !IsNight()) return;  // morning came during the search
   int wanted = kind == Kind::kPig ? 1 : engine::Random::Range(1, 3);
@@ -132,7 +132,7 @@ void MobSpawner::Finish(Kind kind) {
     const size_t i = size_t(engine::Random::Range(0, int(found.size()) - 1));
     // The world went on while it was searched, and a mob spawned here a moment
     // ago stands in the way of the next: the place must still be free.
-    const engine::Entity* block = found[i].block.get();
+    const engine::Entity* block = found[i].get();
     engine::Vector3 at;
     int work = 0;
     if (!block || block->destroyPending() || !Accepts(kind, *block, at, work)) {

@@ -54,14 +54,10 @@ class MobSpawner : public engine::Component {
 
  private:
   enum class Kind { kPig, kZombie };
-  struct Candidate {
-    engine::Ref<engine::Entity> block;
-    engine::Vector3 at;
-  };
   struct Search {
     bool active = false;
     size_t next = 0;  // the next child of tr_blocks to look at
-    std::vector<Candidate> found;
+    std::vector<engine::Ref<engine::Entity>> found;  // blocks a mob may stand on
   };
 
   void Begin(Kind kind);
