@@ -218,14 +218,18 @@ ZOMBIE_TORSO = [
     "ccCCc",
     "c.cc.",
 ]
-# Hanging down from the shoulder; the animation holds it out in front.
+# Drawn hanging from the shoulder and turned to be held out in front, as a
+# zombie holds it: standing, nothing needs turning when it is drawn.
 ZOMBIE_ARM = ["CCc", "CCc", "CCc", "CCc", "CCc", "ccc", "sss", "sss", "sSs", ".s."]
 ZOMBIE_LEG = ["TTt.", "TTt.", "TTt.", "TTt.", "TTt.", "TTt.", "TTt.", "Ttt.", "sss.", "sssS"]
 
 
-def _part(rows, palette, darker=1.0):
-    """The art with a clear pixel all round, for its outline."""
+def _part(rows, palette, darker=1.0, turned=False):
+    """The art with a clear pixel all round, for its outline; turned a quarter
+    counter-clockwise if asked."""
     art = Canvas.from_art(rows, palette)
+    if turned:
+        art = _turned(art)
     if darker != 1.0:
         art = art.map(lambda c: shade(c, darker))
     pic = Canvas(art.w + 2, art.h + 2)
@@ -268,13 +272,11 @@ class MobParts:
             x += pic.w + 1
         return out, rects
 
-    def standing(self, order, pose=None):
-        pose = pose or {}
+    def standing(self, order):
         out = Canvas(*self.size)
         for name in order:
             for part, pic, at, _ in self.parts:
                 if part == name:
-                    pic, at = pose.get(name, (pic, at))
                     out.blit(pic, at[0], at[1])
         return out
 
@@ -326,18 +328,18 @@ def zombie_parts():
     m = MobParts("zombie", (16, 32), (8, 16))
     head = _part(ZOMBIE_HEAD, ZOMBIE_PAL)
     torso = _part(ZOMBIE_TORSO, ZOMBIE_PAL)
-    arm = _part(ZOMBIE_ARM, ZOMBIE_PAL)
-    back_arm = _part(ZOMBIE_ARM, ZOMBIE_PAL, 0.8)
+    arm = _part(ZOMBIE_ARM, ZOMBIE_PAL, turned=True)
+    back_arm = _part(ZOMBIE_ARM, ZOMBIE_PAL, 0.8, turned=True)
     leg = _part(ZOMBIE_LEG, ZOMBIE_PAL)
     back_leg = _part(ZOMBIE_LEG, ZOMBIE_PAL, 0.8)
     # Head rows 2-9, coat 10-20, legs 21-30 and their outline on the bottom row,
     # where the ground is. Joints: shoulders, hips and the neck.
-    m.add("back_arm", back_arm, (4, 10), (6.5, 11.5))
+    m.add("back_arm", back_arm, (5, 10), (6.5, 12.5))
     m.add("back_leg", back_leg, (4, 20), (6.5, 21))
     m.add("front_leg", leg, (5, 20), (7.5, 21))
     m.add("torso", torso, (4, 9), (7.5, 15))
     m.add("head", head, (3, 1), (7, 10))
-    m.add("front_arm", arm, (5, 10), (7.5, 11.5))
+    m.add("front_arm", arm, (6, 9), (7.5, 11.5))
     return m
 
 
@@ -350,13 +352,7 @@ def pig():
 
 
 def zombie():
-    m = zombie_parts()
-    # Standing with both arms held out in front, as it walks.
-    pose = {}
-    for name, pic, at, joint in m.parts:
-        if name.endswith("arm"):
-            pose[name] = (_turned(pic), (int(joint[0] - 1.5), int(joint[1] - 2.5)))
-    return m.standing(ZOMBIE_ORDER, pose)
+    return zombie_parts().standing(ZOMBIE_ORDER)
 
 
 def all_mobs():
