@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <memory>
@@ -130,6 +130,14 @@ BENCHMARK(BM_FrameAmongBlocks)
     ->ArgNames({"mobs", "drawn"})
     ->Unit(benchmark::kMicrosecond);
 
+// Processor time of this thread: the slowest of a few hundred frames on a
+// shared machine would otherwise measure whoever else ran then.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The slowest frame from the spawn timer to the last spawn, as manual time.
 // probesPerFrame 0: the whole search in the frame the timer rings in.
 void BM_WorstSpawnFrame(benchmark::State& state) {
@@ -140,13 +148,12 @@ void BM_WorstSpawnFrame(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) world.Frame();
   int frames = 0;
   for (auto _ : state) {
-    using Clock = std::chrono::steady_clock;
     double worst = 0;
     frames = 0;
     const auto one = [&](auto&& body) {
-      const auto t0 = Clock::now();
+      const double t0 = ThreadSeconds();
       body();
-      worst = std::max(worst, std::chrono::duration<double>(Clock::now() - t0).count());
+      worst = std::max(worst, ThreadSeconds() - t0);
       ++frames;
     };
     one([&] {
@@ -174,11 +181,17 @@ BENCHMARK(BM_WorstSpawnFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Prints the frame ratio after the usual table.
+// Prints the frame ratios after the usual table. The machine may be busy:
+// run with --benchmark_repetitions=5 and the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    // With repetitions, the median of each.
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      const std::string name = r.run_name.str();
+      times_[name.substr(0, name.find("/repeats:"))] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
