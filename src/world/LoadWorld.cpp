@@ -16,6 +16,7 @@
 #include "inventory/SlotDropManager.h"
 #include "world/DayCycleRecords.h"
 #include "world/PlayerRecords.h"
+#include "mobs/MobManager.h"
 #include "world/WorldCatalogue.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
@@ -121,7 +122,8 @@ void LoadWorld::LoadExistingWorld() {
 
   std::vector<MobJSON> mobs;
   for (const MobJSON& m : *w.mobs) {
-    if (!WorldCatalogue::MobByName(m.mobName)) {
+    const Mob* kind = WorldCatalogue::MobByName(m.mobName);
+    if (!kind || !kind->mob_prefab) {
       engine::Log::Warning("world file: no mob '", m.mobName.value_or("null"), "'; it is left out");
       ++skipped;
       continue;
@@ -239,8 +241,15 @@ void LoadWorld::LoadExistingWorld() {
     }
   }
 
-  // Mobs are held for their components.
-  session.mobs = std::move(mobs);
+  // Mobs, each from its kind's template with its stored health: one stored
+  // with none dies at once. Held without a container.
+  if (engine::Entity* container = tr_mobs.get()) {
+    for (const MobJSON& m : mobs)
+      MobManager::Create(*WorldCatalogue::MobByName(m.mobName), {m.x_pos, m.y_pos, m.z_pos},
+                         container, m.health);
+  } else {
+    session.mobs = std::move(mobs);
+  }
 
   session.loaded = true;
   if (skipped > 0) {

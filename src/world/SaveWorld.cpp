@@ -15,6 +15,7 @@
 #include "world/DayCycleRecords.h"
 #include "world/PlayerRecords.h"
 #include "world/SettingsRecords.h"
+#include "mobs/MobManager.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
@@ -190,8 +191,19 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       cell.source_y_pos = 0;
     }
   }
-  // Mobs: held in the session until their components exist.
-  w.mobs = session->mobs;
+  // Mobs, in child order. A dead one is not kept: it would come back dead and
+  // drop its items again.
+  auto& mobs = w.mobs.emplace();
+  if (engine::Entity* container = tr_mobs.get()) {
+    for (const auto& child : container->children()) {
+      const MobManager* m = child->GetComponent<MobManager>();
+      if (!m || !m->mob || m->isDead() || child->destroyPending()) continue;
+      const engine::Vector3 p = child->position();
+      mobs.push_back({m->mob->mob_name, p.x, p.y, p.z, m->mob_health});
+    }
+  } else {
+    mobs = session->mobs;
+  }
   return w;
 }
 

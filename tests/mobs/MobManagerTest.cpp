@@ -13,7 +13,7 @@ class CountingMob : public MobManager {
   void MobDied() override { ++deaths; }
 };
 
-TEST(MobManagerTest, HitsAndHealthRunTheDeathAtZeroOrBelow) {
+TEST(MobManagerTest, HitsAndHealthRunTheDeathOnceAtZeroOrBelow) {
   engine::Scene scene("Mobs");
   auto* mob = scene.CreateEntity("Pig")->AddComponent<CountingMob>();
   mob->SetHealth(10);
@@ -24,10 +24,16 @@ TEST(MobManagerTest, HitsAndHealthRunTheDeathAtZeroOrBelow) {
   mob->RecieveDamage(6);  // exactly 0 is dead
   EXPECT_EQ(mob->GetHealth(), 0);
   EXPECT_EQ(mob->deaths, 1);
-  mob->RecieveDamage(2);  // a dead mob hit again dies again
-  EXPECT_EQ(mob->deaths, 2);
-  mob->SetHealth(0);  // stored with no health: dies at once
-  EXPECT_EQ(mob->deaths, 3);
+  EXPECT_TRUE(mob->isDead());
+  // Lying dead it is past all damage: the death (and its drop) never runs again.
+  mob->RecieveDamage(2);
+  mob->SetHealth(-1);
+  EXPECT_EQ(mob->deaths, 1);
+  EXPECT_EQ(mob->GetHealth(), 0);
+
+  auto* stored = scene.CreateEntity("Pig")->AddComponent<CountingMob>();
+  stored->SetHealth(0);  // stored with no health: dies at once
+  EXPECT_EQ(stored->deaths, 1);
 }
 
 TEST(MobManagerTest, BelowTheWorldAMobLosesFiveHealthASecond) {

@@ -118,6 +118,7 @@ bool App::Init(std::string& error) {
   Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
   Time::Reset();
   if (options_.frameTime) frameTime_ = *options_.frameTime;
+  AppSettings::SetDebugKeys(options_.debugKeys);
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   // Past a file-size limit a write then fails (EFBIG) and the save says so,

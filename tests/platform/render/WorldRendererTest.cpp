@@ -88,6 +88,26 @@ TEST_F(WorldRendererTest, FlipsScaleAndTurnsFollowTheEntity) {
   EXPECT_EQ(PixelAt({0, 3.1f}), kBlue);
 }
 
+TEST_F(WorldRendererTest, APartTurnedUnderAMirroredModelIsTheMirrorImage) {
+  // A model facing left (mirrored) with an arm turned a quarter: the picture is
+  // the mirror image of the same model facing right, red half still below.
+  WritePicture("Sprites/halves", 16, 16, {255, 0, 0, 255}, {0, 0, 255, 255});
+  for (float side : {-1.0f, 1.0f}) {
+    Entity* model = scene_->CreateEntity(side < 0 ? "left" : "right");
+    model->SetPosition({side * 3, 0, 0});
+    model->SetLocalScale({side, 1, 1});
+    auto* arm = AddSprite("arm", "Sprites/halves", {0, 0, 0});
+    arm->entity()->SetParent(model, false);
+    arm->entity()->SetLocalPosition({1, 0, 0});
+    arm->entity()->SetLocalEulerAngles({0, 0, 90});
+  }
+  Frame();
+  for (float x : {-4.0f, 4.0f}) {
+    EXPECT_EQ(PixelAt({x, -0.1f}), kRed) << x;
+    EXPECT_EQ(PixelAt({x, 0.1f}), kBlue) << x;
+  }
+}
+
 TEST_F(WorldRendererTest, OnlyWhatTheCameraSeesIsDrawn) {
   AddSprite("in view", "Sprites/red", {1, 1, 0});
   auto* far = AddSprite("far away", "Sprites/red", {60, 0, 0});
