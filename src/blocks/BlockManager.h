@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 class Block;
@@ -55,6 +56,8 @@ class BlockManager : public engine::Component {
   // building it: nullopt when the template has no block component, "" when
   // that component names no block.
   static std::optional<std::string> AuthoredBlockName(const engine::EntityTemplate& tmpl);
+  // Ends any break going on at the world point.
+  static void CancelBreakingAt(engine::Vector2 point);
   // How fast the hand breaks this block now.
   float BreakingRate() const;
 

@@ -28,7 +28,7 @@ void Placement_Torch::placeBlock(BuildManager* buildManager) {
     chosen = TorchLeft;  // leaning on the block to its right
   else if (AnyAt({c.x - 0.5f, c.y}, ground))
     chosen = TorchRight;
-  if (chosen && CreateBlock(chosen)) TakeItem(buildManager);
+  if (chosen && CreateBlock(chosen)) Placed(buildManager);
   Finish();
 }
 

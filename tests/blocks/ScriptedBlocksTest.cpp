@@ -107,4 +107,35 @@ pause
   EXPECT_TRUE(world->Find("liquids")->AsArray().empty());
 }
 
+// A block placed under a finger that stays down is not then broken by it;
+// the next touch on that block breaks it as ever.
+TEST_F(ScriptedBlocksTest, AHeldTouchThatBuildsBreaksNothing) {
+  const int code = RunOnNewWorld("A", R"(wait 1
+give Torch 1
+frames 1
+world-down 0.5 0.5
+frames 6
+pointer-up
+frames 30
+expect blocks.Torch == 1
+expect hand.item == null
+expect dropped.length == 0
+give Dirt 1
+frames 1
+world-down -0.5 0.5
+wait 1
+pointer-up
+frames 30
+expect blocks.Dirt == 26
+expect hand.item == null
+world-down -0.5 0.5
+wait 1
+pointer-up
+frames 1
+expect blocks.Dirt == 25
+expect dropped.0.item == "Dirt"
+)");
+  EXPECT_EQ(code, 0) << Errors();
+}
+
 }  // namespace
