@@ -6,8 +6,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "player/HealthManager.h"
+#include "player/SolidProbe.h"
 
 void FallDamage::Fields(engine::FieldVisitor& v) {
   v("falling", falling);
@@ -24,8 +24,7 @@ float FallDamage::RoundToHalf(float v) {
 void FallDamage::Update() {
   engine::Entity* checker = tr_ground_checker.get();
   if (!checker) return;
-  engine::Collider2D* hit =
-      engine::Physics2D::Of(*scene()).QueryPoint(checker->position().xy(), groundingLayers);
+  engine::Collider2D* hit = SolidProbe::At(checker->position().xy(), groundingLayers);
   falling = hit == nullptr;
   if (!hit) {
     didJump = true;

@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "player/HealthManager.h"
+#include "player/SolidProbe.h"
 
 void PlayerMovement::Fields(engine::FieldVisitor& v) {
   v("isRunning", isRunning);
@@ -89,9 +90,8 @@ void PlayerMovement::Update() {
   }
 
   if (!isSwimmingUp) {
-    engine::Physics2D& physics = engine::Physics2D::Of(*scene());
     auto probe = [&](const engine::Ref<engine::Entity>& checker) -> engine::Collider2D* {
-      return checker ? physics.QueryPoint(checker->position().xy(), ground) : nullptr;
+      return checker ? SolidProbe::At(checker->position().xy(), ground) : nullptr;
     };
     engine::Collider2D* left = probe(leftCollisionChecker);
     engine::Collider2D* right = probe(rightCollisionChecker);
@@ -146,20 +146,20 @@ void PlayerMovement::Jump() {
   }
 }
 
-bool PlayerMovement::ProbePair(const engine::Ref<engine::Entity>& checker, int mask) const {
-  if (!checker || !scene()) return false;
-  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
-  const engine::Vector2 p = checker->position().xy();
-  return physics.QueryPoint({p.x + kProbeSpread, p.y}, mask) ||
-         physics.QueryPoint({p.x - kProbeSpread, p.y}, mask);
-}
-
 bool PlayerMovement::IsGrounded() const {
-  return ProbePair(groundChecker, ground);
+  if (!groundChecker) return false;
+  const engine::Vector2 p = groundChecker->position().xy();
+  return SolidProbe::At({p.x + kProbeSpread, p.y}, ground) ||
+         SolidProbe::At({p.x - kProbeSpread, p.y}, ground);
 }
 
 bool PlayerMovement::IsFloating() const {
-  return ProbePair(floatChecker, fluid);
+  // Liquids are triggers: here they are what the probe looks for.
+  if (!floatChecker || !scene()) return false;
+  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+  const engine::Vector2 p = floatChecker->position().xy();
+  return physics.QueryPoint({p.x + kProbeSpread, p.y}, fluid) ||
+         physics.QueryPoint({p.x - kProbeSpread, p.y}, fluid);
 }
 
 void PlayerMovement::SetRunBool(const char* name, bool value) {

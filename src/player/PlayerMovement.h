@@ -57,5 +57,4 @@ class PlayerMovement : public engine::Component {
   void SetRunBool(const char* name, bool value);
   // False when the probe's obstacle stops the run this frame.
   bool PassSideObstacle(engine::Collider2D* hit);
-  bool ProbePair(const engine::Ref<engine::Entity>& checker, int mask) const;
 };

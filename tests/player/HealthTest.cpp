@@ -138,12 +138,17 @@ TEST_F(HealthTest, FallsHurtBeyondTwoUnitsExceptOnSoftBlocks) {
     float height;
     int layer;
     int damage;
-  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}};
+    bool torchOnTheWay = false;  // a trigger the player falls through
+  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}, {4, 9, 4, true}};
   float x = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer);
+    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer
+                                    << (c.torchOnTheWay ? " past a torch" : ""));
     Floor(x - 1, x + 1, 0, c.layer);
     Block({x, c.height - 0.25f}, 9);  // a ledge to stand on first
+    if (c.torchOnTheWay)
+      Block({x + 0.5f, 1.25f}, 10, "Torch")->GetComponent<engine::BoxCollider2D>()->isTrigger =
+          true;
     StandAt(x, c.height);
     Frames(20);
     health->setPlayer_health(20);

@@ -94,6 +94,14 @@ TEST_F(MovementTest, JumpImpulseAndItsLockOut) {
   Frame();
   movement->Jump();
   EXPECT_FALSE(movement->isJumping);
+
+  // A torch the player passes through carries nothing: no jump from inside it.
+  Block({0, 4.75f}, 10, "Torch")->GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+  StandAt(0, 5);
+  body->SetVelocity({0, 0});
+  EXPECT_FALSE(movement->IsGrounded());
+  movement->Jump();
+  EXPECT_FALSE(movement->isJumping);
 }
 
 TEST_F(MovementTest, JoystickThresholdsAreInclusiveAtTwenty) {
@@ -127,16 +135,19 @@ TEST_F(MovementTest, SidesStopAtBlocksClimbStairsAndPassBeds) {
     const ::Block* record;
     bool moves;
     bool climbs;
+    bool trigger = false;
   } cases[] = {{"Stone", 9, nullptr, false, false},
                {"WoodplankStairsLeft", 9, nullptr, true, true},
                {"Bed", 10, &bedRecord, true, false},
-               {"Leaves", 10, nullptr, false, false}};
+               {"Leaves", 10, nullptr, false, false},
+               {"Torch", 10, nullptr, true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StandAt(0, 0);
     body->SetVelocity({0, 0});
     Frames(3);
     engine::Entity* obstacle = Block({side, 0.25f}, c.layer, c.name, c.record);
+    obstacle->GetComponent<engine::BoxCollider2D>()->isTrigger = c.trigger;
     movement->updateRunning(RunDirection::Left);
     animator->SetBool("RunRight", true);
     const engine::Vector3 before = player->position();
