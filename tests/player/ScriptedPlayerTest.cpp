@@ -65,4 +65,56 @@ dump $DIR/respawned.json
   EXPECT_GT(std::filesystem::file_size(Path("running.png")), 1000u);
 }
 
+// On the starting island: the player walks past its own torch to the tree,
+// jumps there with the key held into the trunk, digs a shaft one block wide
+// and two deep, drops into it and jumps inside it against its wall; every
+// jump comes back down to the ground.
+TEST_F(ScriptedPlayerTest, TorchesTreesAndShaftsDoNotHoldThePlayer) {
+  const int code = RunOnNewWorld("A", R"(wait 1
+give Torch 1
+frames 1
+world-down -0.5 0.5
+pointer-up
+frames 3
+expect blocks.Torch == 1
+key-down A
+wait 1
+expect player.x < -1.4
+key-down W
+frames 2
+key-up W
+frames 15
+expect player.y > 1
+key-up A
+wait 1
+expect player.y < 0.72
+world-down -1 0
+wait 1
+pointer-up
+world-down -1 -0.5
+wait 0.9
+pointer-up
+frames 10
+expect blocks.Grass == 10
+expect blocks.Dirt == 24
+key-down D
+frames 11
+key-up D
+wait 1
+expect player.y < -0.28
+key-down A
+frames 10
+key-down W
+frames 2
+key-up W
+frames 20
+expect player.y > 0
+frames 40
+key-up A
+frames 60
+expect player.y < -0.28
+)");
+  EXPECT_EQ(code, 0) << Errors();
+}
+
 }  // namespace
