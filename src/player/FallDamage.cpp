@@ -21,6 +21,11 @@ float FallDamage::RoundToHalf(float v) {
   return std::nearbyint(2 * v) / 2;  // the default rounding mode: ties to even
 }
 
+void FallDamage::StartFrom(float y) {
+  didJump = false;
+  last_Y = RoundToHalf(y);
+}
+
 void FallDamage::Update() {
   engine::Entity* checker = tr_ground_checker.get();
   if (!checker) return;

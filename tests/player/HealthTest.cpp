@@ -230,6 +230,20 @@ TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
   EXPECT_LT(player->position().y, 1.5f);  // dynamic again: it falls onto the floor
 }
 
+TEST_F(DeathTest, ARespawnStartsAFreshFall) {
+  // Death on a pillar twelve units above the spawn point, by hunger.
+  Block({5, 11.75f});
+  StandAt(5, 12);
+  Frames(20);
+  health->RecieveDamage(20);
+  ASSERT_TRUE(health->dead);
+  health->Respawn();
+  Seconds(2);
+  EXPECT_NEAR(player->position().y - 0.45f, 0, 0.05f);  // landed from the spawn point
+  EXPECT_FALSE(health->dead);
+  EXPECT_EQ(health->player_health, 20);
+}
+
 TEST_F(DeathTest, TwentyCoinsKeepTheItemsWhenChosen) {
   WorldSession::Of(scene).player.coin_amount = 25;
   health->RecieveDamage(20);
