@@ -265,19 +265,29 @@ TEST_F(MovementTest, ControlTypeSwitchesArrowsAndJoystick) {
   controls->ArrowLeft = Ui("PlayerControls/LeftArrow");
   controls->ArrowRight = Ui("PlayerControls/RightArrow");
   controls->Joystick = Ui("PlayerControls/Joystick");
+  controls->JumpButton = Ui("PlayerControls/Jump");
   auto* dropdown = Ui("ControlType")->GetComponent<engine::Dropdown>();
   auto* stick = controls->Joystick->GetComponent<engine::RectTransform>();
+  auto* jump = controls->JumpButton->GetComponent<engine::RectTransform>();
+  const engine::Rect jumpHome = jump->ScreenRect();
+  auto apart = [](const engine::Rect& a, const engine::Rect& b) { return !a.Overlaps(b); };
 
   dropdown->SetValue(2);  // the drop-down's own event
   EXPECT_FALSE(controls->ArrowLeft->activeSelf());
   EXPECT_TRUE(controls->Joystick->activeSelf());
   EXPECT_EQ(stick->anchorMin.x, 1);
   EXPECT_EQ(stick->anchoredPosition.x, controls->JoystickRight.x);
+  // The jump button goes to the other side, where the arrows were.
+  EXPECT_TRUE(apart(jump->ScreenRect(), stick->ScreenRect()));
+  EXPECT_NEAR(jump->ScreenRect().x, 1280 - jumpHome.xMax(), 1e-3);
+  EXPECT_NEAR(jump->ScreenRect().y, jumpHome.y, 1e-3);
 
   controls->ControlChangeStart(1);
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(stick->anchorMin.x, 0);
   EXPECT_EQ(stick->anchoredPosition.x, controls->JoystickLeft.x);
+  EXPECT_EQ(jump->ScreenRect(), jumpHome);
+  EXPECT_TRUE(apart(jump->ScreenRect(), stick->ScreenRect()));
 
   controls->ControlChangeStart(7);  // unknown: nothing changes
   EXPECT_TRUE(controls->Joystick->activeSelf());

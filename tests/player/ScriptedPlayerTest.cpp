@@ -2,6 +2,10 @@
 // falls into the void, dies and respawns, read back from the state dump.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "support/ScriptedGame.h"
 
@@ -114,6 +118,46 @@ key-up A
 frames 60
 expect player.y < -0.28
 )");
+  EXPECT_EQ(code, 0) << Errors();
+}
+
+// The touch controls on the real screen: with the joystick on the right the
+// jump button jumps, and on the death screen the keep-items label is a tap
+// target like its box.
+TEST_F(ScriptedPlayerTest, TheJumpButtonBesideTheJoystickAndTheKeepItemsLabelAnswerTaps) {
+  // The starting world with 25 coins and the player over the void, beside it.
+  std::string world = [] {
+    std::ifstream in(BRUMORA_TEST_ASSETS "/resources/Worlds/skyblock.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  for (auto [from, to] : {std::pair{"\"coin_amount\":0", "\"coin_amount\":25"},
+                          std::pair{"\"x_pos_player\":0", "\"x_pos_player\":6"}}) {
+    const size_t at = world.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    world.replace(at, std::string(from).size(), to);
+  }
+  Write("_WorldData_0.dat", world);
+  Write("Data_Worlds.dat",
+        R"({"worldIndex":1,"Worlds":[{"Name":"A","world_index":0,"gamemode":0,"Type":null,"JSON":null}]})");
+  const int code = RunGame(R"script(frames 2
+click ControlType
+frames 2
+click-text "Joystick right"
+give Dirt 3
+wait 12
+expect player.dead == true
+click-text "Keep items (20 coins)"
+frames 1
+click Respawn
+frames 60
+expect player.dead == false
+expect slots.0.item == "Dirt"
+click Jump
+frames 10
+expect player.y > 1
+expect player.x == 0
+)script",
+                           {"--world", "0"});
   EXPECT_EQ(code, 0) << Errors();
 }
 
