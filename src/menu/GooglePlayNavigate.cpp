@@ -1,7 +1,7 @@
 #include "menu/GooglePlayNavigate.h"
 
+#include "menu/OpenLink.h"
 #include "world/GameSettings.h"
-#include "platform/app/OpenUrl.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/ui/ButtonAction.h"
 
@@ -14,5 +14,5 @@ void GooglePlayNavigate::ClickButton() {
 #else
   const std::string url = GameSettings::Get("store_web_url");
 #endif
-  if (!url.empty()) engine::OpenURL(url);
+  if (!url.empty()) OpenLink(url);
 }

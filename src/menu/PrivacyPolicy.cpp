@@ -1,7 +1,7 @@
 #include "menu/PrivacyPolicy.h"
 
+#include "menu/OpenLink.h"
 #include "world/GameSettings.h"
-#include "platform/app/OpenUrl.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/ButtonAction.h"
@@ -18,5 +18,5 @@ void PrivacyPolicy::Awake() {
 }
 
 void PrivacyPolicy::OnUrlClicked() {
-  if (!PrivacyURL.empty()) engine::OpenURL(PrivacyURL);
+  if (!PrivacyURL.empty()) OpenLink(PrivacyURL);
 }

@@ -54,4 +54,50 @@ expect notices.2 == "Settings have been saved"
   EXPECT_EQ(code, 0) << Errors();
 }
 
+// Where nothing can open links (no xdg-open on this desktop), the menu's
+// links say so in a message with the address; OK closes it.
+TEST_F(ScriptedMenuTest, ALinkThatCannotBeOpenedSaysSo) {
+  headless = false;
+  env = {{"PATH", dir}};
+  const int code = RunGame(R"(frames 5
+click RateButton
+frames 1
+screenshot $DIR/link.png
+click-text OK
+frames 1
+click PrivacyButton
+frames 1
+click-text OK
+quit
+)");
+  EXPECT_EQ(code, 0) << Errors();
+  const std::string log = Read("stderr.txt");
+  EXPECT_NE(log.find("cannot open https://brumora.example.org/privacy"), std::string::npos) << log;
+}
+
+// The information text cannot be fetched (nothing listens there): the log
+// says once in the run that the menu goes without it, though the menu is
+// shown twice.
+TEST_F(ScriptedMenuTest, AMissingInformationTextIsLoggedOnceAsHarmless) {
+  Write("Settings.json", R"({"info_text_url": "https://127.0.0.1:9/info.txt"})");
+  const int code = RunGame(R"(wait 2
+click CreateWorldButton
+frames 2
+click CreateButton
+frames 2
+click PlayButton
+wait 2
+expect scene == "Brumora"
+click LeaveButton
+wait 3
+expect scene == "Main"
+)");
+  ASSERT_EQ(code, 0) << Errors();
+  const std::string log = Errors();
+  const size_t first = log.find("information text");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("information text", first + 1), std::string::npos) << log;
+  EXPECT_NE(log.find("harmless"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/JsonValue.h"
@@ -48,8 +50,9 @@ class ScriptedGameTest : public ::testing::Test {
     for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
       script.replace(at, 5, dir + "/");
     Write("script.txt", script);
-    std::vector<std::string> argv = {BRUMORA_BINARY, "--headless", "--seed",   std::to_string(seed),
-                                     "--data-dir",   dir,          "--script", Path("script.txt")};
+    std::vector<std::string> argv = {BRUMORA_BINARY, "--seed", std::to_string(seed),
+                                     "--data-dir",   dir,      "--script", Path("script.txt")};
+    if (headless) argv.insert(argv.begin() + 1, "--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string errors = Path("stderr.txt");
     const pid_t pid = ::fork();
@@ -61,6 +64,12 @@ class ScriptedGameTest : public ::testing::Test {
       ::setenv("SDL_VIDEODRIVER", "dummy", 1);
       ::setenv("SDL_RENDER_DRIVER", "software", 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& [name, value] : env) {
+        if (value)
+          ::setenv(name.c_str(), value->c_str(), 1);
+        else
+          ::unsetenv(name.c_str());
+      }
       if (!::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
       ::execv(raw[0], raw.data());
       ::_exit(127);
@@ -93,4 +102,9 @@ class ScriptedGameTest : public ::testing::Test {
   }
 
   std::string dir;
+  // Off: the game opens its window (on the dummy video driver unless env says
+  // otherwise); a script then ends with quit.
+  bool headless = true;
+  // Changes to the game's environment; no value unsets the variable.
+  std::vector<std::pair<std::string, std::optional<std::string>>> env;
 };
