@@ -100,4 +100,13 @@ expect scene == "Main"
   EXPECT_NE(log.find("harmless"), std::string::npos) << log;
 }
 
+// Started for a window where no display exists, the game does not run on
+// unseen: it says why and ends with an error.
+TEST_F(ScriptedMenuTest, WithoutADisplayTheGameSaysSoAndEnds) {
+  headless = false;
+  env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+  EXPECT_EQ(RunGame("frames 1\nquit\n"), 1);
+  EXPECT_NE(Errors().find("no display found"), std::string::npos) << Errors();
+}
+
 }  // namespace
