@@ -51,7 +51,8 @@ void TypeControlManager::PlaceJumpButton(bool mirrored) {
     return;
   }
   // The same place seen in a mirror: as far from the other side of the screen.
-  rect->SetAnchors({1 - home.anchorMax.x, home.anchorMin.y}, {1 - home.anchorMin.x, home.anchorMax.y});
+  rect->SetAnchors({1 - home.anchorMax.x, home.anchorMin.y},
+                   {1 - home.anchorMin.x, home.anchorMax.y});
   rect->pivot = {1 - home.pivot.x, home.pivot.y};
   rect->anchoredPosition = {-home.anchoredPosition.x, home.anchoredPosition.y};
 }

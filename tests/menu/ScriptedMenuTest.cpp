@@ -104,7 +104,9 @@ expect scene == "Main"
 // unseen: it says why and ends with an error.
 TEST_F(ScriptedMenuTest, WithoutADisplayTheGameSaysSoAndEnds) {
   headless = false;
-  env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}};
+  env = {{"DISPLAY", std::nullopt},
+         {"WAYLAND_DISPLAY", std::nullopt},
+         {"SDL_VIDEODRIVER", std::nullopt}};
   EXPECT_EQ(RunGame("frames 1\nquit\n"), 1);
   EXPECT_NE(Errors().find("no display found"), std::string::npos) << Errors();
 }

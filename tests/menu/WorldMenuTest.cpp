@@ -150,7 +150,8 @@ TEST_F(WorldMenuTest, BothNameFieldsShowHowLongANameMayBe) {
   Create("Sky One");
   OpenSettingsOf(0);
   create->entity()->SetActive(true);
-  for (engine::InputField* field : {create->world_name_text.get(), settings->world_name_input.get()}) {
+  for (engine::InputField* field :
+       {create->world_name_text.get(), settings->world_name_input.get()}) {
     SCOPED_TRACE(field->entity()->parent()->name());
     auto* label = field->entity()->parent()->Find("NameLength")->GetComponent<engine::Text>();
     ASSERT_TRUE(label);

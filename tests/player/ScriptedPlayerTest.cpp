@@ -137,8 +137,9 @@ TEST_F(ScriptedPlayerTest, TheJumpButtonBesideTheJoystickAndTheKeepItemsLabelAns
     world.replace(at, std::string(from).size(), to);
   }
   Write("_WorldData_0.dat", world);
-  Write("Data_Worlds.dat",
-        R"({"worldIndex":1,"Worlds":[{"Name":"A","world_index":0,"gamemode":0,"Type":null,"JSON":null}]})");
+  Write(
+      "Data_Worlds.dat",
+      R"({"worldIndex":1,"Worlds":[{"Name":"A","world_index":0,"gamemode":0,"Type":null,"JSON":null}]})");
   const int code = RunGame(R"script(frames 2
 click ControlType
 frames 2

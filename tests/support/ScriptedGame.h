@@ -50,8 +50,9 @@ class ScriptedGameTest : public ::testing::Test {
     for (size_t at; (at = script.find("$DIR/")) != std::string::npos;)
       script.replace(at, 5, dir + "/");
     Write("script.txt", script);
-    std::vector<std::string> argv = {BRUMORA_BINARY, "--seed", std::to_string(seed),
-                                     "--data-dir",   dir,      "--script", Path("script.txt")};
+    std::vector<std::string> argv = {BRUMORA_BINARY,    "--seed", std::to_string(seed),
+                                     "--data-dir",      dir,      "--script",
+                                     Path("script.txt")};
     if (headless) argv.insert(argv.begin() + 1, "--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string errors = Path("stderr.txt");

@@ -121,11 +121,13 @@ bool App::Init(std::string& error) {
     // would run on unseen for ever: unless that driver was asked for, stop.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+    if (driver &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
         !(asked && *asked)) {
       window_.reset();
-      error = "no display found (is DISPLAY or WAYLAND_DISPLAY set?); to play without a window use "
-              "--headless with --script FILE";
+      error =
+          "no display found (is DISPLAY or WAYLAND_DISPLAY set?); to play without a window use "
+          "--headless with --script FILE";
       return false;
     }
     SDL_StopTextInput();  // on until a text field takes focus
