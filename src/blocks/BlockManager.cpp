@@ -20,6 +20,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -102,6 +104,7 @@ void BlockManager::Press() {
     if (gui->IsPointerOverUIObject()) return;
   engine::Entity* player = PlayerManager::player.get();
   if (!player) return;
+  if (const BuildManager* hand = Hand(); hand && hand->TouchHasBuilt()) return;
   const engine::Vector3 d = entity()->position() - player->position();
   if (d.x * d.x + d.y * d.y + d.z * d.z <= kReach * kReach) StartBreaking();
 }
@@ -186,6 +189,12 @@ void BlockManager::CancelBreaking() {
   }
   isBreaking = false;
   Tick(false);
+}
+
+void BlockManager::CancelBreakingAt(engine::Vector2 point) {
+  for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll(point))
+    if (auto* manager = collider->entity()->GetComponent<BlockManager>())
+      if (manager->isBreaking) manager->CancelBreaking();
 }
 
 void BlockManager::DestroyBlock() {

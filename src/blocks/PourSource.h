@@ -1,7 +1,6 @@
 #pragma once
 
 #include "blocks/BuildManager.h"
-#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
@@ -28,6 +27,6 @@ void PourSource(engine::Component& placement, const engine::EntityTemplate* tmpl
   if (!cell) return;
   cell->SetName(name);
   if (auto* manager = cell->GetComponent<Manager>()) manager->isSource = true;
-  AnalyticsEvents::CountBlockBuilded();
+  buildManager->Built();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->setItem(emptyBucket);
 }

@@ -4,7 +4,6 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
-#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
@@ -77,9 +76,9 @@ engine::Entity* SpecialPlacementBlock::CreateBlock(const engine::EntityTemplate*
   return block;
 }
 
-void SpecialPlacementBlock::TakeItem(BuildManager* buildManager) {
+void SpecialPlacementBlock::Placed(BuildManager* buildManager) {
   if (!buildManager) return;
-  AnalyticsEvents::CountBlockBuilded();
+  buildManager->Built();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->changeAmount(-1);
 }
 

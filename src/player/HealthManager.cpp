@@ -18,6 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "player/FallDamage.h"
 #include "player/FoodManager.h"
 #include "player/IconRow.h"
 #include "ui/PopupManager.h"
@@ -134,6 +135,7 @@ void HealthManager::Respawn() {
   }
   dead = false;
   entity()->SetPosition({spawn_point.x, spawn_point.y, 0});
+  if (auto* fall = GetComponent<FallDamage>()) fall->StartFrom(spawn_point.y);
   if (engine::Camera* camera = engine::Camera::main())
     camera->entity()->SetPosition({spawn_point.x, spawn_point.y, -10});
   player_health = maximum_player_heath;

@@ -29,7 +29,7 @@ TEST_F(BlocksTest, TheBreakingPoseFacesTheBlockAndEndsWithTheBreak) {
     // Broken through: the pose ends too.
     Press(block);
     Frames(17);
-    EXPECT_TRUE(block->destroyPending() || !At(blocks, {c.x, -0.5f}));
+    EXPECT_EQ(At(blocks, {c.x, -0.5f}), nullptr);  // gone: block no longer points anywhere
     EXPECT_FALSE(animator->GetBool("DestroyRight") || animator->GetBool("DestroyLeft"));
     Release();
   }

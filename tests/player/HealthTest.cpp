@@ -138,12 +138,17 @@ TEST_F(HealthTest, FallsHurtBeyondTwoUnitsExceptOnSoftBlocks) {
     float height;
     int layer;
     int damage;
-  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}};
+    bool torchOnTheWay = false;  // a trigger the player falls through
+  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}, {4, 9, 4, true}};
   float x = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer);
+    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer
+                                    << (c.torchOnTheWay ? " past a torch" : ""));
     Floor(x - 1, x + 1, 0, c.layer);
     Block({x, c.height - 0.25f}, 9);  // a ledge to stand on first
+    if (c.torchOnTheWay)
+      Block({x + 0.5f, 1.25f}, 10, "Torch")->GetComponent<engine::BoxCollider2D>()->isTrigger =
+          true;
     StandAt(x, c.height);
     Frames(20);
     health->setPlayer_health(20);
@@ -224,6 +229,20 @@ TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
   Frames(30);
   EXPECT_EQ(animator->currentState(), "Idle");
   EXPECT_LT(player->position().y, 1.5f);  // dynamic again: it falls onto the floor
+}
+
+TEST_F(DeathTest, ARespawnStartsAFreshFall) {
+  // Death on a pillar twelve units above the spawn point, by hunger.
+  Block({5, 11.75f});
+  StandAt(5, 12);
+  Frames(20);
+  health->RecieveDamage(20);
+  ASSERT_TRUE(health->dead);
+  health->Respawn();
+  Seconds(2);
+  EXPECT_NEAR(player->position().y - 0.45f, 0, 0.05f);  // landed from the spawn point
+  EXPECT_FALSE(health->dead);
+  EXPECT_EQ(health->player_health, 20);
 }
 
 TEST_F(DeathTest, TwentyCoinsKeepTheItemsWhenChosen) {

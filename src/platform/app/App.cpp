@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/ads/LocalRewardedVideo.h"
 #include "platform/ads/NoRewardedVideo.h"
@@ -131,6 +132,19 @@ bool App::Init(std::string& error) {
     window.targetFrameRate = AppSettings::TargetFrameRate();
     window_ = RenderDevice::OpenWindow(window, error);
     if (!window_) return false;
+    // Without a display SDL falls back on a window nobody sees, and the game
+    // would run on unseen for ever: unless that driver was asked for, stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(asked && *asked)) {
+      window_.reset();
+      error =
+          "no display found (is DISPLAY or WAYLAND_DISPLAY set?); to play without a window use "
+          "--headless with --script FILE";
+      return false;
+    }
     SDL_StopTextInput();  // on until a text field takes focus
   }
   // No sound device headless (and none needed): every sound call is then skipped.
