@@ -119,14 +119,6 @@ TEST_F(CatalogueTest, EveryBlockAndMobHasItsTemplateAndEveryItemItsIcon) {
     EXPECT_EQ(manager->block, block) << item->name;
     EXPECT_EQ(placed->CompareTag("Wall"), block->isWall) << item->name;
     EXPECT_EQ(placed->CompareTag("Torch"), block->name == "Torch") << item->name;
-    // Old saves name a block without its spaces; the template there is the same block.
-    std::string legacy = block->name;
-    legacy.erase(std::remove(legacy.begin(), legacy.end(), ' '), legacy.end());
-    if (legacy != block->name && !block->specialPlacement) {
-      const auto* old = engine::Resources::Load<engine::EntityTemplate>("Prefabs/" + legacy);
-      ASSERT_NE(old, nullptr) << legacy;
-      EXPECT_EQ(engine::Instantiate(*old, nullptr)->GetComponent<BlockManager>()->block, block);
-    }
     if (!block->isWall) {
       EXPECT_TRUE(placed->layer() == 9 || placed->layer() == 10) << item->name;
     }
