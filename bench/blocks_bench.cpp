@@ -12,6 +12,7 @@
 #include "data/Catalogue.h"
 #include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -52,14 +53,8 @@ struct World {
       engine::Instantiate(tmpl, {x, y, 0}, tmpl.rotation(), blocks, scene.get())->SetName("Dirt");
     }
   }
-  void Frame() {
-    engine::Input::BeginFrame();
-    scene->RunStart();
-    scene->RunUpdate();
-    scene->RunTimers(engine::Time::time);
-    scene->FlushDestroyed();
-    engine::Time::time += engine::Time::deltaTime;
-  }
+  void Frame() { frames.Frame(scene.get(), engine::Time::deltaTime); }
+  engine::FrameRunner frames;
 };
 
 void BM_FirstFrameOfNewBlocks(benchmark::State& state) {

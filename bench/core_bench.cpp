@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
@@ -53,15 +54,10 @@ const char* kBlockTemplate = R"({
   ]
 })";
 
+// A frame as the game runs it, as long as one physics step.
 void Frame(Scene& scene) {
-  Time::time += Time::deltaTime;
-  scene.RunFixedUpdate();
-  Physics2D::Of(scene).Step();
-  scene.RunStart();
-  scene.RunUpdate();
-  scene.RunTimers(Time::time);
-  scene.RunLateUpdate();
-  scene.FlushDestroyed();
+  static FrameRunner frames;
+  frames.Frame(&scene, Time::fixedDeltaTime);
 }
 
 // Blocks on a grid, 400 wide, like a big flat world.

@@ -19,8 +19,10 @@ class SceneService {
   virtual ~SceneService() = default;
 };
 
+class FrameRunner;
+
 // A loaded scene: its entity trees, its frame-hook lists, timers and services.
-// The frame loop (platform/app) calls the phases in the engine's frame order.
+// FrameRunner (platform/app) runs its frame phases in the engine's order.
 class Scene {
  public:
   explicit Scene(std::string name);
@@ -46,13 +48,6 @@ class Scene {
   Entity* FindPath(std::string_view path) const;
   std::vector<Entity*> FindAllWithTag(std::string_view tag) const;
 
-  // Frame phases.
-  void RunFixedUpdate();
-  void RunStart();
-  void RunUpdate();
-  void RunTimers(double now);
-  void RunLateUpdate();
-  void FlushDestroyed();
   // App lifecycle, to every component of every live entity.
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -81,6 +76,15 @@ class Scene {
  private:
   friend class Entity;
   friend class Component;
+  friend class FrameRunner;
+
+  // Frame phases, in the order FrameRunner calls them.
+  void RunFixedUpdate();
+  void RunStart();
+  void RunUpdate();
+  void RunTimers(double now);
+  void RunLateUpdate();
+  void FlushDestroyed();
 
   void Register(Component* component);
   void MarkDestroyed(Entity* entity);

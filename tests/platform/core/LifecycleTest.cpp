@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
@@ -40,22 +41,14 @@ class Spawner : public Component {
   }
 };
 
-void RunFrame(Scene& scene) {
-  Time::time += Time::deltaTime;
-  scene.RunFixedUpdate();
-  scene.RunStart();
-  scene.RunUpdate();
-  scene.RunTimers(Time::time);
-  scene.RunLateUpdate();
-  scene.FlushDestroyed();
-}
-
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Time::Reset();
     g_events.clear();
   }
+  void RunFrame(Scene& scene) { frames.Frame(&scene, 1.0f / 60.0f); }
+  FrameRunner frames;
 };
 
 TEST_F(LifecycleTest, AwakeAtCreationStartBeforeFirstUpdateOfNextFrame) {
@@ -103,10 +96,10 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
   EXPECT_TRUE(parentRef);
   EXPECT_EQ(scene.Find("child"), child);
   EXPECT_TRUE(child->destroyPending());
-  scene.RunUpdate();
+  frames.Update(&scene, 1.0f / 60.0f);
   EXPECT_EQ(g_events, (std::vector<std::string>{"child.Update"}));
 
-  scene.FlushDestroyed();
+  frames.End(&scene);
   EXPECT_EQ(g_events, (std::vector<std::string>{"child.Update", "child.OnDestroy"}));
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
@@ -115,7 +108,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
   EXPECT_EQ(scene.entityCount(), 0u);
   // Destroying twice, or a stale entity, is harmless.
   scene.Destroy(parentRef.get());
-  scene.FlushDestroyed();
+  RunFrame(scene);
 }
 
 TEST_F(LifecycleTest, DestroyingManySiblingsKeepsTheRestInOrder) {
@@ -124,7 +117,7 @@ TEST_F(LifecycleTest, DestroyingManySiblingsKeepsTheRestInOrder) {
   std::vector<Entity*> made;
   for (int i = 0; i < 10; ++i) made.push_back(scene.CreateEntity(std::to_string(i), blocks));
   for (int i = 0; i < 10; i += 3) scene.Destroy(made[size_t(i)]);
-  scene.FlushDestroyed();
+  RunFrame(scene);
   std::string order;
   for (const auto& c : blocks->children()) order += c->name();
   EXPECT_EQ(order, "124578");
