@@ -36,10 +36,16 @@ class Scene {
   static Scene* Active() { return active_; }
   static void SetActive(Scene* scene) { active_ = scene; }
 
+  // Made under an entity that is going (or while the scene goes), it goes too.
   Entity* CreateEntity(std::string name, Entity* parent = nullptr);
   // Destruction takes effect at the end of the frame; until then the entity works.
   void Destroy(Entity* entity);
+  // A component of an entity that is going already goes with it.
   void DestroyComponent(Component* component);
+  // True while destructions are carried out at the end of a frame or the scene
+  // goes. Nothing is freed under those loops: what is destroyed then waits for
+  // the next round, and what is made under a dying entity joins it.
+  bool IsLocked() const { return locked_; }
 
   const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
   // First entity with exactly this name, depth first in child order.
@@ -89,6 +95,11 @@ class Scene {
   void Register(Component* component);
   void MarkDestroyed(Entity* entity);
   void DestroyTree(Entity* entity);
+  static void Retire(Component* component);
+  // Something was made, added or moved under a dying entity while locked.
+  void NoteLateArrival(const Entity* at) {
+    if (locked_ && at->destroyPending_) lateArrivals_ = true;
+  }
 
   static inline Scene* active_ = nullptr;
 
@@ -100,6 +111,9 @@ class Scene {
   std::vector<Component*> lateUpdates_;
   std::vector<Entity*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  bool locked_ = false;
+  bool tearingDown_ = false;
+  bool lateArrivals_ = false;
   TimerQueue timers_;
   size_t entityCount_ = 0;
   std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,26 @@ std::string g_nextLabel = "r";  // label of the next Recorder made (Awake runs i
 class Recorder : public Component {
  public:
   std::string label = g_nextLabel;
+  std::function<void()> whenDestroyed;  // what it does as it goes
   void Awake() override { g_events.push_back(label + ".Awake"); }
   void Start() override { g_events.push_back(label + ".Start"); }
   void Update() override { g_events.push_back(label + ".Update"); }
-  void OnDestroy() override { g_events.push_back(label + ".OnDestroy"); }
+  void OnDestroy() override {
+    g_events.push_back(label + ".OnDestroy");
+    if (whenDestroyed) whenDestroyed();
+  }
 };
+
+Recorder* AddRecorder(Entity* e, const std::string& label) {
+  g_nextLabel = label;
+  auto* r = e->AddComponent<Recorder>();
+  g_nextLabel = "r";
+  return r;
+}
+
+long Count(const std::string& event) {
+  return std::count(g_events.begin(), g_events.end(), event);
+}
 
 class Idle : public Component {};
 
@@ -140,6 +157,121 @@ TEST_F(LifecycleTest, SceneTeardownDestroysEverythingOnce) {
   }
   EXPECT_EQ(g_events,
             (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnDestroy", "b.OnDestroy"}));
+}
+
+// However a component's destruction is asked for, it goes once and nothing
+// freed is read again (these ran into freed memory under AddressSanitizer).
+TEST_F(LifecycleTest, AComponentGoesOnceHoweverItsDestructionIsAskedFor) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, Entity*, Recorder* a, Recorder* b)> ask;
+    bool entityGoes;
+  } cases[] = {
+      {"by its sibling's OnDestroy while their entity goes",
+       [](Scene& scene, Entity* e, Recorder* a, Recorder* b) {
+         a->whenDestroyed = [&scene, b] { scene.DestroyComponent(b); };
+         scene.Destroy(e);
+       },
+       true},
+      {"twice in one frame",
+       [](Scene& scene, Entity*, Recorder*, Recorder* b) {
+         scene.DestroyComponent(b);
+         scene.DestroyComponent(b);
+       },
+       false},
+      {"and then for its entity",
+       [](Scene& scene, Entity* e, Recorder*, Recorder* b) {
+         scene.DestroyComponent(b);
+         scene.Destroy(e);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_events.clear();
+    Scene scene("Test");
+    Entity* e = scene.CreateEntity("e");
+    Recorder* a = AddRecorder(e, "a");
+    Recorder* b = AddRecorder(e, "b");
+    Ref<Entity> alive(e);
+    RunFrame(scene);
+    c.ask(scene, e, a, b);
+    RunFrame(scene);
+    RunFrame(scene);
+    EXPECT_EQ(Count("b.OnDestroy"), 1);
+    EXPECT_EQ(Count("a.OnDestroy"), c.entityGoes ? 1 : 0);
+    EXPECT_EQ(bool(alive), !c.entityGoes);
+    if (alive) {
+      ASSERT_EQ(e->components().size(), 1u);
+      EXPECT_EQ(e->components()[0].get(), a);
+      EXPECT_EQ(Count("a.Update"), 3);
+    }
+  }
+}
+
+// While the frame's destructions run, OnDestroy may destroy more, and make or
+// add things under what is going: those go in the same flush, the rest lives on.
+TEST_F(LifecycleTest, WhatOnDestroyMakesOrDestroysDuringTheFlushIsSettledInIt) {
+  Scene scene("Test");
+  Entity* doomed = scene.CreateEntity("doomed");
+  Entity* child = scene.CreateEntity("child", doomed);
+  Entity* other = scene.CreateEntity("other");
+  AddRecorder(other, "other");
+  Recorder* first = AddRecorder(doomed, "doomed");
+  Recorder* last = AddRecorder(child, "child");
+  bool lockedMeanwhile = false;
+  first->whenDestroyed = [&] {
+    lockedMeanwhile = scene.IsLocked();
+    // Enough to move the component list while it is walked.
+    for (int i = 0; i < 8; ++i) {
+      AddRecorder(doomed, "added")->InvokeRepeating("Tick", 0, 0.1f, [] {});
+    }
+    AddRecorder(scene.CreateEntity("born", doomed), "born");
+    AddRecorder(scene.CreateEntity("kept"), "kept");
+    scene.Destroy(other);
+  };
+  // The parent's components are done by now: this one arrives late.
+  last->whenDestroyed = [&] { AddRecorder(doomed, "late")->InvokeRepeating("Tick", 0, 0.1f, [] {}); };
+  RunFrame(scene);
+  g_events.clear();
+
+  scene.Destroy(doomed);
+  RunFrame(scene);
+  EXPECT_TRUE(lockedMeanwhile);
+  EXPECT_FALSE(scene.IsLocked());
+  for (const char* gone : {"doomed", "child", "born", "late", "other"})
+    EXPECT_EQ(Count(std::string(gone) + ".OnDestroy"), 1) << gone;
+  EXPECT_EQ(Count("added.OnDestroy"), 8);
+  EXPECT_EQ(scene.Find("doomed"), nullptr);
+  EXPECT_EQ(scene.Find("other"), nullptr);
+  EXPECT_EQ(scene.timers().liveCount(), 0u);
+  ASSERT_NE(scene.Find("kept"), nullptr);
+  EXPECT_EQ(scene.entityCount(), 1u);
+
+  // Nothing that went is visited again; what was kept starts as anything new does.
+  g_events.clear();
+  RunFrame(scene);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"kept.Start", "kept.Update"}));
+}
+
+TEST_F(LifecycleTest, WhatOnDestroyMakesWhileTheSceneGoesGoesToo) {
+  {
+    Scene scene("Test");
+    Entity* a = scene.CreateEntity("a");
+    AddRecorder(scene.CreateEntity("b"), "b");
+    AddRecorder(a, "a")->whenDestroyed = [&] {
+      // Enough new roots to move the list of roots while it is walked.
+      for (int i = 0; i < 16; ++i) AddRecorder(scene.CreateEntity("born"), "born");
+      AddRecorder(a, "added")->InvokeRepeating("Tick", 0, 0.1f, [] {});
+      scene.Destroy(scene.Find("b"));
+    };
+    RunFrame(scene);
+    g_events.clear();
+  }
+  EXPECT_EQ(Count("a.OnDestroy"), 1);
+  EXPECT_EQ(Count("b.OnDestroy"), 1);
+  EXPECT_EQ(Count("born.OnDestroy"), 16);
+  EXPECT_EQ(Count("added.OnDestroy"), 1);
 }
 
 TEST(TransformTest, WorldPositionFollowsParentRotationAndScale) {
