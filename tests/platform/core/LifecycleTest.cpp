@@ -16,7 +16,9 @@ using namespace engine;
 namespace {
 
 std::vector<std::string> g_events;
-std::string g_nextLabel = "r";  // label of the next Recorder made (Awake runs inside AddComponent)
+// Label of the next Recorder made (Awake runs inside AddComponent). A pointer:
+// GCC 12 at -O3 warns falsely (-Wrestrict) on assigning literals to a global string.
+const char* g_nextLabel = "r";
 
 class Recorder : public Component {
  public:
@@ -32,7 +34,7 @@ class Recorder : public Component {
 };
 
 Recorder* AddRecorder(Entity* e, const std::string& label) {
-  g_nextLabel = label;
+  g_nextLabel = label.c_str();
   auto* r = e->AddComponent<Recorder>();
   g_nextLabel = "r";
   return r;
@@ -51,10 +53,7 @@ class Spawner : public Component {
   void Update() override {
     if (spawned) return;
     spawned = true;
-    Entity* e = scene()->CreateEntity("child");
-    g_nextLabel = "late";
-    e->AddComponent<Recorder>();
-    g_nextLabel = "r";
+    AddRecorder(scene()->CreateEntity("child"), "late");
   }
 };
 
@@ -149,11 +148,8 @@ TEST_F(LifecycleTest, IdleComponentsAreNotVisitedEachFrame) {
 TEST_F(LifecycleTest, SceneTeardownDestroysEverythingOnce) {
   {
     Scene scene("Test");
-    g_nextLabel = "a";
-    scene.CreateEntity("a")->AddComponent<Recorder>();
-    g_nextLabel = "b";
-    scene.CreateEntity("b", scene.Find("a"))->AddComponent<Recorder>();
-    g_nextLabel = "r";
+    AddRecorder(scene.CreateEntity("a"), "a");
+    AddRecorder(scene.CreateEntity("b", scene.Find("a")), "b");
   }
   EXPECT_EQ(g_events,
             (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnDestroy", "b.OnDestroy"}));
