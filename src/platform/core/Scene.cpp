@@ -27,8 +27,10 @@ Scene::~Scene() {
   lateUpdates_.clear();
   pendingStart_.clear();
   roots_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-    services_.erase(typeid(**it));
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    const SceneService& service = **it;
+    services_.erase(typeid(service));
+  }
   if (active_ == this) active_ = nullptr;
 }
 
