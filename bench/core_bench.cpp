@@ -54,10 +54,11 @@ const char* kBlockTemplate = R"({
   ]
 })";
 
-// A frame as the game runs it, as long as one physics step.
+// A frame as the game runs it, at the default frame time: five frames in six
+// hold a physics step.
 void Frame(Scene& scene) {
   static FrameRunner frames;
-  frames.Frame(&scene, Time::fixedDeltaTime);
+  frames.Frame(&scene, Time::deltaTime);
 }
 
 // Blocks on a grid, 400 wide, like a big flat world.

@@ -114,6 +114,15 @@ TEST_F(FrameRunnerTest, FixedStepsCatchUpWithTheFrames) {
     }
     EXPECT_EQ(steps, c.steps);
   }
+
+  // A runner that starts late in the game does not replay the steps before it.
+  Time::time = 100;
+  Scene late("Late");
+  FrameRunner runner;
+  auto* phases = late.CreateEntity("Body")->AddComponent<Phases>();
+  runner.Frame(&late, 0);
+  runner.Frame(&late, 0.03f);
+  EXPECT_EQ(phases->fixedSteps, 1);
 }
 
 }  // namespace
