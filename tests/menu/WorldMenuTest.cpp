@@ -273,8 +273,10 @@ TEST_F(WorldMenuTest, EveryButtonOfTheMenuRunsAnOperation) {
     ASSERT_TRUE(type) << cls;
     engine::Entity* target = b->target ? b->target.get() : b->entity();
     bool found = false;
-    for (const auto& c : target->components())
-      found = found || std::type_index(typeid(*c)) == type->typeIndex();
+    for (const auto& c : target->components()) {
+      const engine::Component& component = *c;
+      found = found || std::type_index(typeid(component)) == type->typeIndex();
+    }
     EXPECT_TRUE(found) << b->entity()->name() << ": " << b->call << " on " << target->name();
   }
 }

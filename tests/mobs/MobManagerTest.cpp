@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mobs/MobManager.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -43,12 +44,9 @@ TEST(MobManagerTest, BelowTheWorldAMobLosesFiveHealthASecond) {
   auto* mob = e->AddComponent<CountingMob>();
   mob->SetHealth(20);
   e->SetPosition({0, -19.5f, 0});
+  engine::FrameRunner frames;
   auto second = [&] {
-    for (int i = 0; i < 8; ++i) {
-      engine::Time::time += 0.125;
-      scene.RunStart();
-      scene.RunTimers(engine::Time::time);
-    }
+    for (int i = 0; i < 8; ++i) frames.Frame(&scene, 0.125f);
   };
   second();
   EXPECT_EQ(mob->GetHealth(), 20);  // above -20: nothing

@@ -61,7 +61,7 @@ TEST_F(WorldRendererTest, DrawOrderIsDepthThenSortingOrderThenCreation) {
     EXPECT_EQ(PixelAt({0, 0}), c.top) << c.redZ << " " << c.blueZ << " " << c.redOrder;
     scene_->Destroy(red->entity());
     scene_->Destroy(blue->entity());
-    scene_->FlushDestroyed();
+    EndFrame();
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(WorldRendererTest, IndexFindsEachRendererOnceWhereverItMoves) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], across);
   scene_->Destroy(across->entity());
-  scene_->FlushDestroyed();
+  EndFrame();
   found.clear();
   index.Query(Rect{-31, 40, 2, 2}, found);
   EXPECT_TRUE(found.empty());
