@@ -189,7 +189,7 @@ void LiquidManager::Tick() {
 }
 
 void LiquidManager::Below(bool& stop) {
-  const engine::Vector2 p = entity()->position().xy();
+  const engine::Vector2 p = cell_;
   const engine::Vector2 under{p.x, p.y - kCell};
   const Cell below = Look(under);
   if (below.Free()) {
@@ -276,7 +276,7 @@ void LiquidManager::Relink(LiquidManager* from, int d, int index, bool full) {
 
 void LiquidManager::WashSoftBlock() {
   if (!softBlock) return;
-  const engine::Vector2 p = entity()->position().xy();
+  const engine::Vector2 p = cell_;
   for (engine::Collider2D* c : physics().QueryPointAll(p, softBlock)) {
     engine::Entity* e = c->entity();
     auto* block = e->GetComponent<BlockManager>();
