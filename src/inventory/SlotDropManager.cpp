@@ -2,6 +2,7 @@
 
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
+#include "inventory/ItemMoving.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/PointerEventData.h"
@@ -17,9 +18,8 @@ void SlotDropManager::Awake() {
 }
 
 void SlotDropManager::OnDrop(engine::PointerEventData& data) {
-  engine::Entity* dragged = data.pointerDrag.get();
-  // Anything but an item entity (a scroll view, a button) is not a stack.
-  DropFrom(dragged ? dragged->GetComponent<ItemManager>() : nullptr);
+  // Anything but a draggable item entity (a scroll view, a button) is not a stack.
+  DropFrom(ItemMoving::DroppedStack(data));
 }
 
 void SlotDropManager::DropFrom(ItemManager* source) {
