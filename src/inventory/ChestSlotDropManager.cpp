@@ -27,30 +27,7 @@ void ChestSlotDropManager::DropFrom(ItemManager* source) {
   // A slot beyond the chest's records, or of a chest that is gone, keeps nothing.
   ChestManager* chest = target->chest();
   if (!chest || target->SlotID < 0 || size_t(target->SlotID) >= chest->slots.size()) return;
-  if (!target->item) {
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->NullifySlot();
-  } else if (source->item != target->item) {
-    if (!source->canBeSwapped) return;
-    const Item* targetItem = target->item;
-    const int targetAmount = target->amount;
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->setItem(targetItem);
-    source->setAmount(targetAmount);
-  } else {
-    const int limit = target->item->stackLimit;
-    if (target->amount >= limit) return;
-    const int sum = target->amount + source->amount;
-    if (sum > limit) {
-      target->setAmount(limit);
-      source->setAmount(sum - limit);
-    } else {
-      target->changeAmount(source->amount);
-      source->NullifySlot();
-    }
-  }
+  if (!ItemManager::DropStack(*source, *target, source->canBeSwapped)) return;
   // The target's record, then the source's own (a chest slot writes itself;
   // an inventory slot has nothing to write).
   target->WriteRecord();

@@ -30,31 +30,10 @@ void FurnaceSlotDrop::DropFrom(ItemManager* source) {
     return;
   // The slots show exactly what the furnace holds before anything moves.
   gui->Mirror();
-  if (!target->item) {
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->NullifySlot();
-  } else if (source->item != target->item) {
-    // Between two furnace slots a swap would leave the source's record
-    // naming the item it gave away.
-    if (dynamic_cast<FurnaceSlotItemManager*>(source)) return;
-    const Item* targetItem = target->item;
-    const int targetAmount = target->amount;
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->setItem(targetItem);
-    source->setAmount(targetAmount);
-  } else if (target->amount < target->item->stackLimit) {
-    const int limit = target->item->stackLimit;
-    const int sum = target->amount + source->amount;
-    if (sum > limit) {
-      target->setAmount(limit);
-      source->setAmount(sum - limit);
-    } else {
-      target->changeAmount(source->amount);
-      source->NullifySlot();
-    }
-  }
+  // Between two furnace slots an exchange would leave the source's record
+  // naming the item it gave away.
+  const bool exchange = !dynamic_cast<FurnaceSlotItemManager*>(source);
+  if (!ItemManager::DropStack(*source, *target, exchange)) return;
   Write(*furnace, *target);
   source->UpdateSlot();
 }

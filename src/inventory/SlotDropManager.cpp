@@ -25,34 +25,7 @@ void SlotDropManager::OnDrop(engine::PointerEventData& data) {
 void SlotDropManager::DropFrom(ItemManager* source) {
   ItemManager* target = slotItemManager.get();
   if (!source || !target || source == target) return;
-  if (!target->item) {
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->NullifySlot();
-    source->UpdateSlot();
-    return;
-  }
-  if (!source->item) return;
-  if (source->item != target->item) {
-    if (!source->canBeSwapped) return;
-    const Item* targetItem = target->item;
-    const int targetAmount = target->amount;
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->setItem(targetItem);
-    source->setAmount(targetAmount);
-    source->UpdateSlot();
-    return;
-  }
-  const int limit = target->item->stackLimit;
-  if (target->amount >= limit) return;
-  const int sum = target->amount + source->amount;
-  if (sum > limit) {
-    target->setAmount(limit);
-    source->setAmount(sum - limit);
-  } else {
-    target->changeAmount(source->amount);
-    source->NullifySlot();
-  }
-  source->UpdateSlot();
+  // A stack that is no item moves onto an empty slot only, and changes nothing.
+  if (!source->item && target->item) return;
+  if (ItemManager::DropStack(*source, *target, source->canBeSwapped)) source->UpdateSlot();
 }
