@@ -33,7 +33,9 @@
 #include "inventory/NormalCraftingManager.h"
 #include "inventory/OpenAdvancedCrafting.h"
 #include "inventory/SlotDropManager.h"
+#include "mobs/MobSpawner.h"
 #include "platform/app/FrameRunner.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerEventData.h"
 #include "support/WorldTestSupport.h"
@@ -75,9 +77,16 @@ class ConservationTest : public ::testing::TestWithParam<unsigned> {
     dir.Write("_WorldData_0.dat", WriteWorld(w));
     dir.prefs().SetInt("world_index", 0);
     engine::Input::Reset();
+    engine::Random::Seed(GetParam());
     game = std::make_unique<TestScene>("Brumora");
     ASSERT_TRUE(*game);
+
     Frames(3);
+    // Mobs bring items of their own when they die: none come here.
+    if (MobSpawner* spawner = MobSpawner::mobSpawner.get()) {
+      spawner->CancelAllInvokes();
+      spawner->SetEnabled(false);
+    }
     inventory = NewInventoryManager::inventoryManager.get();
     save = game->Find<SaveWorld>();
     db = GameDatabase::gameDatabase.get();

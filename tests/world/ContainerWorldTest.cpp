@@ -29,6 +29,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(ContainerWorldTest, AChestKeepsAStackAcrossClosingReopeningSavingAndLoadi
   Drag(ScreenOf(inventory->slots[0]->entity()), ScreenOf(slot5));
   EXPECT_EQ(chest->slots[5], (ChestSlotData{dirt, 20}));
   EXPECT_EQ(Held(dirt), 0);
-  Tap(ScreenOf(game->scene().Find("Close Button")));
+  Tap(ScreenOf(engine::EventSystem::Of(game->scene()).FindElements("Close Button").at(0)));
   ASSERT_FALSE(inventory->isOpened);
   Tap(ScreenOf({1, 0.5f}));
   gui = inventory->SidePanel()->GetComponent<ChestGUIManager>();
