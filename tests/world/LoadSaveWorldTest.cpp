@@ -271,6 +271,7 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
   bad.settings->audio_volume = nan;  // -> 1
   bad.settings->GUI_Scale = 7;       // -> 1
   bad.settings->day_settings->T = inf;
+  bad.settings->day_settings->world_time = -50;  // -> 0: the phase still ends
   bad.blocks->push_back({"Dirt", nan, 0, 0});
   (*(*bad.chests)[0].slots)[0].amount = -3;       // Apple: emptied
   (*(*bad.chests)[0].slots)[5].amount = 1000000;  // Iron Pickaxe: its durability
@@ -297,6 +298,7 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
   want.settings->audio_volume = 1;
   want.settings->GUI_Scale = 1;
   want.settings->day_settings->T = 1;
+  want.settings->day_settings->world_time = 0;
   (*(*want.chests)[0].slots)[0] = {};
   const Item* pickaxe = GameDatabase::gameDatabase->FindItemByName(std::string("Iron Pickaxe"));
   (*(*want.chests)[0].slots)[5].amount = dynamic_cast<const Tool*>(pickaxe)->durability;

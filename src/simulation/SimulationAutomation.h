@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class JsonValue;
+class Scene;
+}  // namespace engine
+
+// The day cycle in the state dump.
+namespace SimulationAutomation {
+// "day": whether it is day, the time into the phase and the fade's progress.
+void DumpDay(const engine::Scene& scene, engine::JsonValue& dump);
+}  // namespace SimulationAutomation
