@@ -1,16 +1,17 @@
-// The day cycle's fades, setDay after a night's sleep, and a world saved
-// halfway through a fade.
+// The day cycle's fades, setDay after a night's sleep, a world saved halfway
+// through a fade, and the torch light that follows the cycle.
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "platform/app/FrameRunner.h"
+#include "blocks/BlocksFixture.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "simulation/DayCycle.h"
+#include "simulation/TorchManager.h"
 #include "support/WorldTestSupport.h"
 #include "world/SaveWorld.h"
 #include "world/WorldFormat.h"
@@ -95,6 +96,36 @@ TEST_F(DayCycleTest, SetDayAtNightIsFullDayAfterTheLastTwentiethOfTheFade) {
   Seconds(0.25f + kDt);
   ExpectLook(1, day->DayLight, 0);
   EXPECT_NEAR(day->WorldTime, 0.5f + kDt, 1e-5);
+}
+
+// Torches on the game's templates: 0.2 at full day, 1 at full night, and
+// along the fade in between; a progress out of 0..1 counts as its end.
+using TorchLightTest = blocks_test::BlocksTest;
+
+TEST_F(TorchLightTest, FollowsTheDayCycleDimByDayBrightAtNight) {
+  struct Case {
+    bool isDay;
+    float t, intensity;
+  } cases[] = {
+      {true, 1, 0.2f},      {false, 1, 1},  {true, 0.5f, 0.6f},
+      {false, 0.25f, 0.4f}, {false, 7, 1},  {true, -1, 1},
+  };
+  DayCycle* day = scene.CreateEntity("Directional Light")->AddComponent<DayCycle>();
+  Place("Dirt", {0, -0.5f, 0});
+  Place("Torch", {0, 0, 0});
+  Frames(2);
+  day->SetEnabled(false);  // the clock stands where each case puts it
+  TorchManager* torch = At(blocks, {0, 0})->GetComponent<TorchManager>();
+  ASSERT_NE(torch, nullptr);
+  ASSERT_NE(torch->Light(), nullptr);
+  EXPECT_EQ(torch->Light()->entity()->parent()->parent(), torch->entity());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.isDay) + " " + std::to_string(c.t));
+    day->Day = c.isDay;
+    day->t = c.t;
+    Frame();
+    EXPECT_NEAR(torch->Light()->intensity, c.intensity, 1e-6);
+  }
 }
 
 // The game scene with its loader: the clock shows its first look before the

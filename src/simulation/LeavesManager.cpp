@@ -1,0 +1,31 @@
+#include "simulation/LeavesManager.h"
+
+#include "blocks/BlockManager.h"
+#include "data/Block.h"
+#include "platform/core/Entity.h"
+#include "platform/core/FieldVisitor.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "simulation/BlockProbe.h"
+
+void LeavesManager::Fields(engine::FieldVisitor& v) {
+  v("ground", ground);
+  v("wood", wood);
+}
+
+void LeavesManager::Start() {
+  const int period = engine::Random::Range(kMinPeriod, kMaxPeriod);
+  InvokeRepeating("CheckForWood", float(period), float(period), [this] { CheckForWood(); });
+}
+
+void LeavesManager::CheckForWood() {
+  engine::Entity* self = entity();
+  if (self->destroyPending() || !wood) return;  // broken this frame: it has dropped already
+  for (engine::Collider2D* c :
+       engine::Physics2D::OverlapCircleAll(self->position().xy(), kWoodReach, ground))
+    if (BlockProbe::BlockOf(c->entity()) == wood) return;
+  if (BlockManager* leaves = GetComponent<BlockManager>()) leaves->DropItem();
+  self->scene()->Destroy(self);
+}
