@@ -4,11 +4,11 @@
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "player/HealthManager.h"
+#include "simulation/PlantTimer.h"
 
 void CactusManager::Fields(engine::FieldVisitor& v) {
   v("cactus_prefab", cactus_prefab);
@@ -23,12 +23,8 @@ void CactusManager::Fields(engine::FieldVisitor& v) {
 void CactusManager::Start() {
   const engine::Vector3 p = entity()->position();
   source_block = BlockProbe::EntityAt({p.x, p.y - 0.5f}, ground);
-  const int period = engine::Random::Range(kMinPeriod, kMaxPeriod);
-  InvokeRepeating("GrowCactus", float(period), float(period), [this] { GrowCactus(); });
-  if (source_block)
-    RestOn(source_block.get());
-  else
-    SupportGone();
+  PlantTimer::Start(*this, "GrowCactus", kMinPeriod, kMaxPeriod, [this] { GrowCactus(); });
+  Settle(source_block.get());
 }
 
 void CactusManager::SupportGone() {
@@ -66,5 +62,6 @@ void CactusManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
     body->AddImpulse({side * kPushSideways, kPushUp});
   }
   if (layer == player_layer)
-    if (HealthManager* health = other->GetComponent<HealthManager>()) health->RecieveDamage(kDamage);
+    if (HealthManager* health = other->GetComponent<HealthManager>())
+      health->RecieveDamage(kDamage);
 }

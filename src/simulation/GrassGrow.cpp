@@ -4,10 +4,10 @@
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics2D.h"
 #include "simulation/BlockProbe.h"
+#include "simulation/PlantTimer.h"
 
 namespace {
 
@@ -35,10 +35,8 @@ void GrassGrow::Fields(engine::FieldVisitor& v) {
 void GrassGrow::Start() {
   position = entity()->position();
   tr_blocks = scene()->Find("Blocks");
-  const int grow = engine::Random::Range(kMinGrowPeriod, kMaxGrowPeriod);
-  const int dirtPeriod = engine::Random::Range(kMinDirtPeriod, kMaxDirtPeriod);
-  InvokeRepeating("GrowGrass", float(grow), float(grow), [this] { GrowGrass(); });
-  InvokeRepeating("BecomeDirt", float(dirtPeriod), float(dirtPeriod), [this] { BecomeDirt(); });
+  PlantTimer::Start(*this, "GrowGrass", kMinGrowPeriod, kMaxGrowPeriod, [this] { GrowGrass(); });
+  PlantTimer::Start(*this, "BecomeDirt", kMinDirtPeriod, kMaxDirtPeriod, [this] { BecomeDirt(); });
 }
 
 void GrassGrow::Replace(engine::Entity* old, const Block* block) {

@@ -4,11 +4,11 @@
 #include "data/Block.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "simulation/BlockProbe.h"
+#include "simulation/PlantTimer.h"
 
 void LeavesManager::Fields(engine::FieldVisitor& v) {
   v("ground", ground);
@@ -16,8 +16,7 @@ void LeavesManager::Fields(engine::FieldVisitor& v) {
 }
 
 void LeavesManager::Start() {
-  const int period = engine::Random::Range(kMinPeriod, kMaxPeriod);
-  InvokeRepeating("CheckForWood", float(period), float(period), [this] { CheckForWood(); });
+  PlantTimer::Start(*this, "CheckForWood", kMinPeriod, kMaxPeriod, [this] { CheckForWood(); });
 }
 
 void LeavesManager::CheckForWood() {

@@ -20,6 +20,13 @@ class RestingBlock : public engine::Component {
  protected:
   // Watch this block (nothing when null): SupportGone follows its going.
   void RestOn(engine::Entity* support);
+  // The first frame's look: watch the support found, or with none look again now.
+  void Settle(engine::Entity* support) {
+    if (support)
+      RestOn(support);
+    else
+      SupportGone();
+  }
   virtual void SupportGone() = 0;
   // Pops this block off as one dropped `item` at `at`; not when it is going already
   // (broken this frame: its break dropped it).

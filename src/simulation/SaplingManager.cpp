@@ -7,9 +7,9 @@
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "simulation/PlantTimer.h"
 
 namespace {
 // The two leaves of every grown tree that always give a sapling.
@@ -32,20 +32,15 @@ void SaplingManager::Start() {
   const float x = pos.x, y = pos.y;
   trunk_positions = {{x, y}, {x, y + 0.5f}, {x, y + 1}, {x, y + 1.5f}, {x, y + 2}};
   leaves_positions = {
-      {x, y + 2, -1},       {x, y + 2.5f, 0},        {x, y + 3, 0},
-      {x - 0.5f, y + 2, 0}, {x - 0.5f, y + 2.5f, 0}, {x - 0.5f, y + 3, 0},
-      {x + 0.5f, y + 2, 0}, {x + 0.5f, y + 2.5f, 0}, {x + 0.5f, y + 3, 0},
-      {x + 1, y + 2, 0},    {x + 1, y + 2.5f, 0},    {x - 1, y + 2, 0},
+      {x, y + 2, -1},          {x, y + 2.5f, 0},     {x, y + 3, 0},        {x - 0.5f, y + 2, 0},
+      {x - 0.5f, y + 2.5f, 0}, {x - 0.5f, y + 3, 0}, {x + 0.5f, y + 2, 0}, {x + 0.5f, y + 2.5f, 0},
+      {x + 0.5f, y + 3, 0},    {x + 1, y + 2, 0},    {x + 1, y + 2.5f, 0}, {x - 1, y + 2, 0},
       {x - 1, y + 2.5f, 0},
   };
   engine::Entity* below = BlockProbe::EntityAt({x, y - 0.5f}, ground);
   if (IsGround(BlockProbe::BlockOf(below))) source_block = below;
-  const int period = engine::Random::Range(kMinPeriod, kMaxPeriod);
-  InvokeRepeating("GrowSapling", float(period), float(period), [this] { GrowSapling(); });
-  if (source_block)
-    RestOn(source_block.get());
-  else
-    CheckSourceBlock();
+  PlantTimer::Start(*this, "GrowSapling", kMinPeriod, kMaxPeriod, [this] { GrowSapling(); });
+  Settle(source_block.get());
 }
 
 void SaplingManager::CheckSourceBlock() {
@@ -66,7 +61,8 @@ std::vector<engine::Collider2D*> SaplingManager::ReturnTrunkColliders() const {
   std::vector<engine::Collider2D*> found;
   for (size_t i = 0; i < trunk_positions.size(); ++i) {
     // The sapling's own cell holds the sapling: only an occupant counts there.
-    engine::Collider2D* c = BlockProbe::Occupant(trunk_positions[i], i == 0 ? 0 : ground, occupants);
+    engine::Collider2D* c =
+        BlockProbe::Occupant(trunk_positions[i], i == 0 ? 0 : ground, occupants);
     if (c) found.push_back(c);
   }
   return found;

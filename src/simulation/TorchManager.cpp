@@ -24,10 +24,7 @@ void TorchManager::Start() {
   light_ = flame ? flame->GetComponent<engine::Light2D>() : nullptr;
   FixedUpdate();
   source = BlockProbe::EntityAt(SupportPoint(), ground);
-  if (source)
-    RestOn(source.get());
-  else
-    SupportGone();
+  Settle(source.get());
 }
 
 engine::Vector2 TorchManager::SupportPoint() const {
@@ -54,7 +51,7 @@ engine::Light2D* TorchManager::Light() const {
 
 float TorchManager::LightIntensity() const {
   const DayCycle* day = DayCycleScript.get();
-  if (!day) return MinIntensity;  // no clock: always day
+  if (!day) return MinIntensity;                              // no clock: always day
   const float c = day->t >= 1 ? 1 : day->t > 0 ? day->t : 0;  // clamped, and never NaN
   return day->Day ? MaxIntensity + (MinIntensity - MaxIntensity) * c
                   : MinIntensity + (MaxIntensity - MinIntensity) * c;

@@ -107,8 +107,8 @@ TEST_F(TorchLightTest, FollowsTheDayCycleDimByDayBrightAtNight) {
     bool isDay;
     float t, intensity;
   } cases[] = {
-      {true, 1, 0.2f},      {false, 1, 1},  {true, 0.5f, 0.6f},
-      {false, 0.25f, 0.4f}, {false, 7, 1},  {true, -1, 1},
+      {true, 1, 0.2f},      {false, 1, 1}, {true, 0.5f, 0.6f},
+      {false, 0.25f, 0.4f}, {false, 7, 1}, {true, -1, 1},
   };
   DayCycle* day = scene.CreateEntity("Directional Light")->AddComponent<DayCycle>();
   Place("Dirt", {0, -0.5f, 0});
@@ -167,7 +167,8 @@ TEST_F(SavedFadeTest, AWorldSavedHalfwayThroughAFadeStartsInItsPhasesLookAndFade
   game->scene().FlushDestroyed();
 
   ASSERT_TRUE(game->Find<SaveWorld>()->Save());
-  const DayCycleJSON saved = *ReadWorld(dir.Read("_WorldData_0.dat")).record->settings->day_settings;
+  const DayCycleJSON saved =
+      *ReadWorld(dir.Read("_WorldData_0.dat")).record->settings->day_settings;
   EXPECT_FALSE(saved.is_day);
   EXPECT_EQ(saved.world_time, 3 + kDt);
   EXPECT_EQ(saved.T, day->t);

@@ -69,7 +69,8 @@ TEST_F(PlantsTest, ASaplingGrowsIntoTheFreeLeafCellsAndNotIntoAnythingInItsWay) 
     Put("Sapling", {{0, 0}});
     ASSERT_NE(In<SaplingManager>({0, 0}), nullptr);
     for (engine::Vector2 s : c.stones) Place("Stone", {s.x, s.y, 0});
-    player->SetPosition(c.playerInTrunk ? engine::Vector3{0.1f, 1.2f, 0} : engine::Vector3{-20, 20, 0});
+    player->SetPosition(c.playerInTrunk ? engine::Vector3{0.1f, 1.2f, 0}
+                                        : engine::Vector3{-20, 20, 0});
     Seconds(SaplingManager::kMaxPeriod + 1);
     if (c.leaves < 0) {
       EXPECT_EQ(Count("Sapling"), 1);
@@ -82,7 +83,8 @@ TEST_F(PlantsTest, ASaplingGrowsIntoTheFreeLeafCellsAndNotIntoAnythingInItsWay) 
     for (float y : {0.f, 0.5f, 1.f, 1.5f, 2.f}) EXPECT_EQ(NameAt({0, y}), "Wood") << y;
     // The leaves in front of the top of the trunk, and the two that always give a sapling.
     int inFront = 0;
-    for (engine::Entity* e : Children(blocks)) inFront += e->name() == "Leaves" && e->position().z == -1;
+    for (engine::Entity* e : Children(blocks))
+      inFront += e->name() == "Leaves" && e->position().z == -1;
     EXPECT_EQ(inFront, 1);
     EXPECT_TRUE(In<LeavesBlockManager>({0, 3})->dropSapling);
     EXPECT_TRUE(In<LeavesBlockManager>({-0.5f, 2})->dropSapling);
@@ -275,10 +277,10 @@ TEST_F(PlantsTest, LeavesWithoutWoodWithinTwoUnitsDecay) {
     engine::Vector2 wood;
     bool keeps;
   } cases[] = {
-      {{2, 0}, true},       // its near edge at 1.75
-      {{1.5f, 1.5f}, true}, // its corner 1.77 away
-      {{2.5f, 0}, false},   // 2.25
-      {{2, 1.5f}, false},   // corner 2.15
+      {{2, 0}, true},        // its near edge at 1.75
+      {{1.5f, 1.5f}, true},  // its corner 1.77 away
+      {{2.5f, 0}, false},    // 2.25
+      {{2, 1.5f}, false},    // corner 2.15
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.wood.x) + ", " + std::to_string(c.wood.y));
