@@ -22,9 +22,14 @@ void LeavesManager::Start() {
 void LeavesManager::CheckForWood() {
   engine::Entity* self = entity();
   if (self->destroyPending() || !wood) return;  // broken this frame: it has dropped already
+  if (engine::Entity* kept = keeper_.get(); kept && kept->activeInHierarchy()) return;
   for (engine::Collider2D* c :
-       engine::Physics2D::OverlapCircleAll(self->position().xy(), kWoodReach, ground))
-    if (BlockProbe::BlockOf(c->entity()) == wood) return;
+       engine::Physics2D::OverlapCircleAll(self->position().xy(), kWoodReach, ground)) {
+    if (BlockProbe::BlockOf(c->entity()) == wood) {
+      keeper_ = c->entity();
+      return;
+    }
+  }
   if (BlockManager* leaves = GetComponent<BlockManager>()) leaves->DropItem();
   self->scene()->Destroy(self);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 class Block;
+namespace engine {
+class Entity;
+}
 
 // Leaves that no wood reaches any more decay now and then, giving what broken
 // leaves give.
@@ -19,4 +23,9 @@ class LeavesManager : public engine::Component {
   void Start() override;
 
   void CheckForWood();
+
+ private:
+  // The wood that kept these leaves at the last look: while it stands (blocks
+  // never move) the look needs no query.
+  engine::Ref<engine::Entity> keeper_;
 };

@@ -297,4 +297,16 @@ TEST_F(PlantsTest, LeavesWithoutWoodWithinTwoUnitsDecay) {
   }
 }
 
+// Kept at one look, leaves decay at a later one once their wood is cut.
+TEST_F(PlantsTest, LeavesDecayOnceTheWoodThatKeptThemIsCut) {
+  Put("Stone", {{0, -0.5f}, {1, -0.5f}});
+  Put("Wood", {{1, 0}});
+  Put("Leaves", {{0, 0}});
+  Seconds(LeavesManager::kMaxPeriod + 1);
+  ASSERT_EQ(Count("Leaves"), 1);
+  scene.Destroy(At(blocks, {1, 0}));
+  Seconds(LeavesManager::kMaxPeriod + 1);
+  EXPECT_EQ(Count("Leaves"), 0);
+}
+
 }  // namespace
