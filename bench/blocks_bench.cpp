@@ -14,6 +14,7 @@
 #include "data/PlayerManager.h"
 #include "inventory/ItemManager.h"
 #include "platform/app/EngineModules.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -56,14 +57,8 @@ struct World {
       engine::Instantiate(tmpl, {x, y, 0}, tmpl.rotation(), blocks, scene.get())->SetName("Dirt");
     }
   }
-  void Frame() {
-    engine::Input::BeginFrame();
-    scene->RunStart();
-    scene->RunUpdate();
-    scene->RunTimers(engine::Time::time);
-    scene->FlushDestroyed();
-    engine::Time::time += engine::Time::deltaTime;
-  }
+  void Frame() { frames.Frame(scene.get(), engine::Time::deltaTime); }
+  engine::FrameRunner frames;
 };
 
 void BM_FirstFrameOfNewBlocks(benchmark::State& state) {

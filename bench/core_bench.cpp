@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/app/EngineModules.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/FieldVisitor.h"
@@ -54,15 +55,11 @@ const char* kBlockTemplate = R"({
   ]
 })";
 
+// A frame as the game runs it, at the default frame time: five frames in six
+// hold a physics step.
 void Frame(Scene& scene) {
-  Time::time += Time::deltaTime;
-  scene.RunFixedUpdate();
-  Physics2D::Of(scene).Step();
-  scene.RunStart();
-  scene.RunUpdate();
-  scene.RunTimers(Time::time);
-  scene.RunLateUpdate();
-  scene.FlushDestroyed();
+  static FrameRunner frames;
+  frames.Frame(&scene, Time::deltaTime);
 }
 
 // Blocks on a grid, 400 wide, like a big flat world.

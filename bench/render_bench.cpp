@@ -11,7 +11,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/OffscreenRenderDevice.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldRenderer.h"
@@ -65,8 +67,39 @@ void BM_Frame1000Blocks(benchmark::State& state) {
 void BM_Frame100000Blocks(benchmark::State& state) {
   DrawFrame(state, 400, 250);
 }
+// The same 1000 blocks at night with 12 torches in view, at each graphics
+// quality level (0 Low: no torch light, 1 Medium: a sprite lit at its
+// centre, 2 High: a sprite near a torch lit quarter by quarter).
+void BM_FrameNightTorches(benchmark::State& state) {
+  std::string error;
+  OffscreenRenderDevice device(1280, 720, error);
+  if (!device.ok()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto scene = MakeWorld(40, 25);
+  auto* sky = scene->CreateEntity("Directional Light")->AddComponent<Light2D>();
+  sky->global = true;
+  sky->intensity = 0.2f;
+  for (int i = 0; i < 12; ++i) {
+    Entity* torch = scene->CreateEntity("Torch light");
+    torch->SetPosition({-7.5f + 1.5f * float(i % 6), -1.5f - 3.0f * float(i / 6), 0});
+    torch->AddComponent<Light2D>()->radius = 3;
+  }
+  QualitySettings::SetQualityLevel(int(state.range(0)));
+  for (auto _ : state) {
+    device.BeginFrame(Color{0, 0, 0, 1});
+    WorldRenderer::Render(*scene, device);
+    device.Present();
+  }
+  state.counters["quads"] = double(device.stats().quads);
+  QualitySettings::SetQualityLevel(QualitySettings::kHigh);
+  Scene::SetActive(nullptr);
+}
+
 BENCHMARK(BM_Frame1000Blocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame100000Blocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameNightTorches)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Prints the ratio of the two frame times after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -16,6 +16,7 @@
 #include "world/LoadWorld.h"
 #include "world/SaveWorld.h"
 #include "world/WorldFormat.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/app/EngineModules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -103,7 +104,7 @@ void BM_LoadWorld(benchmark::State& state) {
     state.ResumeTiming();
     loader->LoadExistingWorld();
     state.PauseTiming();
-    scene->FlushDestroyed();
+    engine::FrameRunner().End(scene.get());  // placement entities that became their blocks go
     if (scene->Find("Blocks")->childCount() < expected) {
       std::fprintf(stderr, "%zu blocks loaded\n%s\n", scene->Find("Blocks")->childCount(),
                    engine::Log::Recent().substr(0, 2000).c_str());

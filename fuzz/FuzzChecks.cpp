@@ -16,7 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/PreferenceStore.h"
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "world/LegacyWorldFormat.h"
 #include "world/OldJsonTranslator.h"
 #include "world/WorldFiles.h"

@@ -3,6 +3,7 @@
 #include "blocks/BlocksModule.h"
 #include "camera/CameraModule.h"
 #include "data/DataModule.h"
+#include "economy/EconomyModule.h"
 #include "inventory/InventoryModule.h"
 #include "menu/MenuModule.h"
 #include "mobs/MobsModule.h"
@@ -20,6 +21,7 @@ void RegisterGameModules() {
   RegisterBlocksModule();
   RegisterMobsModule();
   RegisterPlayerModule();
+  RegisterEconomyModule();
   RegisterInventoryModule();
   RegisterCameraModule();
   RegisterUiModule();

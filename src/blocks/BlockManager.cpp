@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/AnalyticsEvents.h"
 #include "blocks/BlockBreakTicker.h"
 #include "blocks/BuildManager.h"
 #include "player/PlayerAnimation.h"
@@ -19,6 +20,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -101,6 +104,7 @@ void BlockManager::Press() {
     if (gui->IsPointerOverUIObject()) return;
   engine::Entity* player = PlayerManager::player.get();
   if (!player) return;
+  if (const BuildManager* hand = Hand(); hand && hand->TouchHasBuilt()) return;
   const engine::Vector3 d = entity()->position() - player->position();
   if (d.x * d.x + d.y * d.y + d.z * d.z <= kReach * kReach) StartBreaking();
 }
@@ -187,6 +191,12 @@ void BlockManager::CancelBreaking() {
   Tick(false);
 }
 
+void BlockManager::CancelBreakingAt(engine::Vector2 point) {
+  for (engine::Collider2D* collider : engine::Physics2D::OverlapPointAll(point))
+    if (auto* manager = collider->entity()->GetComponent<BlockManager>())
+      if (manager->isBreaking) manager->CancelBreaking();
+}
+
 void BlockManager::DestroyBlock() {
   ZoomOff();
   StopBreakingAnimation();
@@ -199,6 +209,7 @@ void BlockManager::DestroyBlock() {
     }
   }
   DropItem();
+  AnalyticsEvents::CountBlockDestroyed();
   if (PlayerManager* manager = PlayerManager::playerManager.get()) manager->playBreakSound();
   entity()->scene()->Destroy(entity());
 }

@@ -6,6 +6,7 @@
 
 #include "data/BlockIdentity.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 class Block;
@@ -52,6 +53,8 @@ class BlockManager : public BlockIdentity {
   // The crack picture for the remaining share f of the hardness: 0 to 9, or
   // -1 while the overlay keeps its own picture.
   static int CrackStage(float f);
+  // Ends any break going on at the world point.
+  static void CancelBreakingAt(engine::Vector2 point);
   // How fast the hand breaks this block now.
   float BreakingRate() const;
 

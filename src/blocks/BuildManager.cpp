@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "economy/AnalyticsEvents.h"
+#include "blocks/BlockManager.h"
 #include "blocks/LavaManager.h"
 #include "player/PlayerAnimation.h"
 #include "blocks/SpecialPlacementBlock.h"
@@ -57,14 +59,29 @@ void BuildManager::ResetAttack() {
   canAttack = true;
 }
 
+void BuildManager::Built() {
+  builtThisTouch_ = true;
+  AnalyticsEvents::CountBlockBuilded();
+}
+
+bool BuildManager::TouchHasBuilt() const {
+  // A press this frame is a new touch: building, if any, comes after it.
+  return builtThisTouch_ && !engine::Input::GetMouseButtonDown(0);
+}
+
 void BuildManager::Update() {
   if (ItemManager* slot = selectedSlot.get()) selectedItem = slot->item;
-  if (!engine::Input::GetMouseButtonDown(0) || IsPointerOverUIObject()) return;
+  if (!engine::Input::GetMouseButtonDown(0)) return;
+  builtThisTouch_ = false;
+  if (IsPointerOverUIObject()) return;
   if (Eat()) return;
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Vector2 screen = engine::Input::mousePosition();
-  Tap(camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy());
+  const engine::Vector2 point = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  Tap(point);
+  // The press went to the block under it too (a wall behind the new block).
+  if (builtThisTouch_) BlockManager::CancelBreakingAt(point);
 }
 
 bool BuildManager::Eat() {
@@ -162,6 +179,7 @@ void BuildManager::PlaceBlock(const Block* block, engine::Vector3 position) {
   engine::Entity* e = engine::Instantiate(tmpl, position, tmpl.rotation(), world.get(), scene());
   if (!e) return;
   e->SetName(block->name);
+  Built();
   if (ItemManager* slot = selectedSlot.get()) {
     slot->amount -= 1;
     slot->UpdateAmount();

@@ -34,6 +34,11 @@ class BuildManager : public PlayerHand {
   void Tap(engine::Vector2 point);
 
   void PlaceBlock(const Block* block, engine::Vector3 position);
+  // Something went into the world from this touch: for the rest of it the
+  // finger breaks nothing, not even the block that appears under it. It
+  // counts among the blocks the player built.
+  void Built();
+  bool TouchHasBuilt() const;
   void FluidPickUp(engine::Entity* fluid);
   bool IsPointerOverUIObject() const;
   void ResetAttack();
@@ -44,4 +49,6 @@ class BuildManager : public PlayerHand {
  private:
   bool Eat();
   bool Attack(engine::Vector2 point);
+
+  bool builtThisTouch_ = false;
 };

@@ -20,7 +20,7 @@ void Placement_Bed::placeBlock(BuildManager* buildManager) {
   const engine::Vector2 c = Cell();
   // The bed takes this cell and the one to its right.
   if (!AnyAt(c, ground) && !AnyAt({c.x + 0.5f, c.y}, ground)) {
-    if (CreateBlock(bed, BlockNameOf(bed).value_or(std::string()))) TakeItem(buildManager);
+    if (CreateBlock(bed, BlockNameOf(bed).value_or(std::string()))) Placed(buildManager);
   }
   Finish();
 }

@@ -25,7 +25,7 @@ void Placement_Cactus::placeBlock(BuildManager* buildManager) {
     const Block* under = manager ? manager->block : nullptr;
     if (!under) continue;
     if (under == sand || (cactusName && under->name == *cactusName)) {
-      if (CreateBlock(cactus, cactusName.value_or(std::string()))) TakeItem(buildManager);
+      if (CreateBlock(cactus, cactusName.value_or(std::string()))) Placed(buildManager);
     }
   }
   Finish();

@@ -23,7 +23,7 @@ void Placement_Sapling::placeBlock(BuildManager* buildManager) {
   for (engine::Collider2D* below : engine::Physics2D::OverlapPointAll({c.x, c.y - 0.5f}, ground)) {
     const auto* manager = below->entity()->GetComponent<BlockManager>();
     const Block* under = manager ? manager->block : nullptr;
-    if (under && (under == dirt || under == grass) && CreateBlock(sapling)) TakeItem(buildManager);
+    if (under && (under == dirt || under == grass) && CreateBlock(sapling)) Placed(buildManager);
   }
   Finish();
 }

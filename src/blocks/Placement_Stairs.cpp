@@ -24,7 +24,7 @@ void Placement_Stairs::placeBlock(BuildManager* buildManager) {
     const bool playerRight = player && player->position().x - entity()->position().x > 0;
     chosen = playerRight ? LeftStair : RightStair;
   }
-  if (CreateBlock(chosen)) TakeItem(buildManager);
+  if (CreateBlock(chosen)) Placed(buildManager);
   Finish();
 }
 

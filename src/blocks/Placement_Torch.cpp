@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "player/SolidProbe.h"
 
 void Placement_Torch::Fields(engine::FieldVisitor& v) {
   v("TorchUp", TorchUp);
@@ -21,13 +22,14 @@ void Placement_Torch::Fields(engine::FieldVisitor& v) {
 void Placement_Torch::placeBlock(BuildManager* buildManager) {
   const engine::Vector2 c = Cell();
   const engine::EntityTemplate* chosen = nullptr;
-  if (AnyAt({c.x, c.y - 0.5f}, ground))
+  // A torch leans only on a solid block, never on another torch or a sapling.
+  if (SolidProbe::At({c.x, c.y - 0.5f}, ground))
     chosen = TorchUp;
-  else if (AnyAt({c.x + 0.5f, c.y}, ground))
+  else if (SolidProbe::At({c.x + 0.5f, c.y}, ground))
     chosen = TorchLeft;  // leaning on the block to its right
-  else if (AnyAt({c.x - 0.5f, c.y}, ground))
+  else if (SolidProbe::At({c.x - 0.5f, c.y}, ground))
     chosen = TorchRight;
-  if (chosen && CreateBlock(chosen)) TakeItem(buildManager);
+  if (chosen && CreateBlock(chosen)) Placed(buildManager);
   Finish();
 }
 

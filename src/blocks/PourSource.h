@@ -27,5 +27,6 @@ void PourSource(engine::Component& placement, const engine::EntityTemplate* tmpl
   if (!cell) return;
   cell->SetName(name);
   if (auto* manager = cell->GetComponent<Manager>()) manager->isSource = true;
+  buildManager->Built();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->setItem(emptyBucket);
 }

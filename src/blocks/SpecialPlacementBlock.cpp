@@ -76,8 +76,9 @@ engine::Entity* SpecialPlacementBlock::CreateBlock(const engine::EntityTemplate*
   return block;
 }
 
-void SpecialPlacementBlock::TakeItem(BuildManager* buildManager) {
+void SpecialPlacementBlock::Placed(BuildManager* buildManager) {
   if (!buildManager) return;
+  buildManager->Built();
   if (ItemManager* slot = buildManager->selectedSlot.get()) slot->changeAmount(-1);
 }
 

@@ -47,7 +47,9 @@ class SpecialPlacementBlock : public engine::Component {
   // The real block from tmpl in this cell, under this entity's parent; named
   // `name`, or the template's own name when empty.
   engine::Entity* CreateBlock(const engine::EntityTemplate* tmpl, const std::string& name = {});
-  static void TakeItem(BuildManager* buildManager);
+  // A block of this placement went into the world: the builder's hand gives
+  // one item for it.
+  static void Placed(BuildManager* buildManager);
   void Finish();
 
  private:

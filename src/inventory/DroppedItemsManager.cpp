@@ -1,5 +1,7 @@
 #include "inventory/DroppedItemsManager.h"
 
+#include <algorithm>
+
 #include "data/Item.h"
 #include "inventory/DroppedItem.h"
 #include "platform/core/EntityTemplate.h"
@@ -7,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 
 namespace {
@@ -46,6 +49,34 @@ DroppedItem* DroppedItemsManager::dropItem(const Item* item, engine::Vector3 pos
   return dropped;
 }
 
+void DroppedItemsManager::KeepOutOfBlocks(engine::Entity& item, engine::Vector3 origin) {
+  // Beside a block the spread stops at the block's face: an item that starts
+  // deep inside a block can be pushed on into the next one and stay stuck.
+  // The block at the origin itself is the one being broken, or the chest
+  // being emptied: it goes at the end of this frame.
+  const auto* own = item.GetComponent<engine::Collider2D>();
+  if (!own) return;
+  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+  const engine::Rect box = own->bounds();
+  const float half = box.width / 2;
+  engine::Vector3 at = item.position();
+  const float r = at.x - origin.x;
+  float spread = r;
+  for (engine::Collider2D* c : physics.QueryCircleAll(at.xy(), std::min(half, box.height / 2))) {
+    if (c == own || c->isTrigger || c->attachedRigidbody() ||
+        physics.GetIgnoreLayerCollision(item.layer(), c->layer()) || c->OverlapPoint(origin.xy()))
+      continue;
+    const engine::Rect block = c->bounds();
+    if (r > 0) spread = std::min(spread, block.x - half - origin.x);
+    if (r < 0) spread = std::max(spread, block.xMax() + half - origin.x);
+  }
+  // A block on the origin's own side leaves no room for a spread at all.
+  if ((r > 0 && spread < 0) || (r < 0 && spread > 0)) spread = 0;
+  if (spread == r) return;
+  at.x = origin.x + spread;
+  item.SetPosition(at);
+}
+
 DroppedItem* DroppedItemsManager::Create(const Item* item, engine::Vector3 pos, int amount) {
   if (!item) return nullptr;
   if (!dropPrefab) {
@@ -57,6 +88,7 @@ DroppedItem* DroppedItemsManager::Create(const Item* item, engine::Vector3 pos, 
   engine::Entity* e = engine::Instantiate(*dropPrefab, {pos.x + r, pos.y, pos.z},
                                           dropPrefab->rotation(), entity(), scene());
   if (!e) return nullptr;
+  KeepOutOfBlocks(*e, pos);
   e->SetName(item->name + "_dropped");
   auto* dropped = e->GetComponent<DroppedItem>();
   if (!dropped) {

@@ -29,4 +29,5 @@ class DroppedItemsManager : public engine::Component {
 
  private:
   DroppedItem* Create(const Item* item, engine::Vector3 pos, int amount);
+  void KeepOutOfBlocks(engine::Entity& item, engine::Vector3 origin);
 };

@@ -40,11 +40,11 @@ void NewInventoryManager::Start() {
   }
 }
 
-void NewInventoryManager::addItemToInventory(const Item* item, int amount) {
-  if (!item || amount <= 0) return;
+int NewInventoryManager::addItemToInventory(const Item* item, int amount) {
+  if (!item || amount <= 0) return 0;
   if (!dynamic_cast<const Tool*>(item)) {
     for (const auto& slot : slots) {
-      if (amount <= 0) return;
+      if (amount <= 0) return 0;
       ItemManager* s = slot ? slot->slotItemManager.get() : nullptr;
       if (!s || s->item != item) continue;
       const int sum = s->amount + amount;
@@ -57,20 +57,21 @@ void NewInventoryManager::addItemToInventory(const Item* item, int amount) {
       }
     }
   }
-  if (amount <= 0) return;
+  if (amount <= 0) return 0;
   for (const auto& slot : slots) {
     ItemManager* s = slot ? slot->slotItemManager.get() : nullptr;
     if (!s || s->item) continue;
     s->setItem(item);
     s->setAmount(amount);
-    return;
+    return 0;
   }
   engine::Entity* player = PlayerManager::player.get();
   if (!player) {
     engine::Log::Warning("Inventory full and no player to drop ", amount, " ", item->name, " at");
-    return;
+    return amount;
   }
   dropItem(item, player->position(), amount);
+  return amount;
 }
 
 bool NewInventoryManager::canAddItem(const Item* item) const {

@@ -32,8 +32,9 @@ class NewInventoryManager : public engine::Component {
   void Start() override;
 
   // Stacks onto the same item, then fills the first empty slot with the rest;
-  // what does not fit falls into the world at the player.
-  void addItemToInventory(const Item* item, int amount);
+  // what does not fit falls into the world at the player. Returns how many
+  // did not go into a slot.
+  int addItemToInventory(const Item* item, int amount);
   bool canAddItem(const Item* item) const;
   void dropItem(const Item* item, engine::Vector3 pos, int amount);
 

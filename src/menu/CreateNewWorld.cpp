@@ -7,6 +7,7 @@
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -17,6 +18,16 @@ void CreateNewWorld::Fields(engine::FieldVisitor& v) {
   v("gamemode_dropdown", gamemode_dropdown);
   v("loadWorldsManager", loadWorldsManager);
   v("skyblock_json", skyblock_json);
+}
+
+void CreateNewWorld::LateUpdate() {
+  if (engine::Input::GetKeyDown("Return") || engine::Input::GetKeyDown("Keypad Enter"))
+    CreateWorld();
+}
+
+void CreateNewWorld::OnDisable() {
+  if (world_name_text) world_name_text->SetText("");
+  if (gamemode_dropdown) gamemode_dropdown->SetValue(0);
 }
 
 void CreateNewWorld::CreateWorld() {

@@ -21,6 +21,11 @@ class CreateNewWorld : public engine::Component {
   const engine::TextAsset* skyblock_json = nullptr;
 
   void Fields(engine::FieldVisitor& v) override;
+  // Return creates the world as the button does, with what was typed up to
+  // and in the same frame.
+  void LateUpdate() override;
+  // A window closed, however, forgets what was typed in it.
+  void OnDisable() override;
 
   void CreateWorld();
   // The same with a given name and play mode (the command line's --new-world).

@@ -1,7 +1,7 @@
 #include "menu/GooglePlayNavigate.h"
 
-#include "world/GameSettings.h"
-#include "platform/app/OpenUrl.h"
+#include "data/GameSettings.h"
+#include "menu/OpenLink.h"
 
 void GooglePlayNavigate::ClickButton() {
 #ifdef __ANDROID__
@@ -9,5 +9,5 @@ void GooglePlayNavigate::ClickButton() {
 #else
   const std::string url = GameSettings::Get("store_web_url");
 #endif
-  if (!url.empty()) engine::OpenURL(url);
+  if (!url.empty()) OpenLink(url);
 }

@@ -1,6 +1,6 @@
 #include "menu/InfoManager.h"
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,13 @@ void InfoManager::Start() {
     d->done = true;
     d->ok = result.ok();
     d->text = result.body;
-    if (!result.ok()) engine::Log::Info("information text not downloaded: ", result.error);
+    // Nothing else needs the text: say so once a run, not at every visit to the menu.
+    static bool told = false;
+    if (!result.ok() && !told) {
+      told = true;
+      engine::Log::Info("the menu shows no information text (harmless: nothing else needs it): ",
+                        result.error);
+    }
   });
   InvokeRepeating("CheckCode", 1, 1, [this] { CheckCode(); });
 }

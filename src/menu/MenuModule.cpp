@@ -7,6 +7,7 @@
 #include "menu/LoadWorldsManager.h"
 #include "menu/MenuComponents.h"
 #include "menu/MenuWindowManager.h"
+#include "menu/NameLengthLabel.h"
 #include "menu/PlayGame.h"
 #include "menu/PrivacyPolicy.h"
 #include "menu/SceneLoadingScreen.h"
@@ -26,6 +27,7 @@ void RegisterMenuModule() {
   BRUMORA_REGISTER_COMPONENT(LoadWorldsManager);
   BRUMORA_REGISTER_COMPONENT(MenuComponents);
   BRUMORA_REGISTER_COMPONENT(MenuWindowManager);
+  BRUMORA_REGISTER_COMPONENT(NameLengthLabel);
   BRUMORA_REGISTER_COMPONENT(PlayGame);
   BRUMORA_REGISTER_COMPONENT(PrivacyPolicy);
   BRUMORA_REGISTER_COMPONENT(SceneLoadingScreen);

@@ -1,7 +1,7 @@
 #include "menu/PrivacyPolicy.h"
 
-#include "world/GameSettings.h"
-#include "platform/app/OpenUrl.h"
+#include "data/GameSettings.h"
+#include "menu/OpenLink.h"
 #include "platform/core/FieldVisitor.h"
 
 void PrivacyPolicy::Fields(engine::FieldVisitor& v) {
@@ -13,5 +13,5 @@ void PrivacyPolicy::Awake() {
 }
 
 void PrivacyPolicy::OnUrlClicked() {
-  if (!PrivacyURL.empty()) engine::OpenURL(PrivacyURL);
+  if (!PrivacyURL.empty()) OpenLink(PrivacyURL);
 }

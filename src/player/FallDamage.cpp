@@ -5,8 +5,8 @@
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "player/HealthManager.h"
+#include "player/SolidProbe.h"
 
 void FallDamage::Fields(engine::FieldVisitor& v) {
   v("falling", falling);
@@ -20,11 +20,15 @@ float FallDamage::RoundToHalf(float v) {
   return std::nearbyint(2 * v) / 2;  // the default rounding mode: ties to even
 }
 
+void FallDamage::StartFrom(float y) {
+  didJump = false;
+  last_Y = RoundToHalf(y);
+}
+
 void FallDamage::Update() {
   engine::Entity* checker = tr_ground_checker.get();
   if (!checker) return;
-  engine::Collider2D* hit =
-      engine::Physics2D::Of(*scene()).QueryPoint(checker->position().xy(), groundingLayers);
+  engine::Collider2D* hit = SolidProbe::At(checker->position().xy(), groundingLayers);
   falling = hit == nullptr;
   if (!hit) {
     didJump = true;

@@ -19,6 +19,10 @@ class FallDamage : public engine::Component {
   void Fields(engine::FieldVisitor& v) override;
   void Update() override;
 
+  // Forgets the fall so far: the player was put at height y (a respawn), and
+  // the next landing counts from there.
+  void StartFrom(float y);
+
   // To the nearest half unit, halves to even.
   static float RoundToHalf(float v);
 };

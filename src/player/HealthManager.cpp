@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/PlayerManager.h"
+#include "economy/PremiumShopManager.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
@@ -17,12 +18,17 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
-#include "player/CoinPurse.h"
+#include "player/FallDamage.h"
 #include "player/FoodManager.h"
 #include "player/IconRow.h"
 #include "ui/PopupManager.h"
 
 namespace {
+
+int Coins() {
+  const PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get();
+  return shop ? shop->getCoin_amount() : 0;
+}
 
 engine::Animator* BodyAnimator(engine::Entity* player) {
   engine::Entity* body = player ? player->GetChild(0) : nullptr;
@@ -103,15 +109,16 @@ void HealthManager::PlayerDied() {
   if (engine::Animator* anim = BodyAnimator(entity())) anim->Play("DeathAnim");
   if (engine::Entity* screen = DeathScreen.get()) screen->SetActive(true);
   if (engine::Entity* option = keep_items_option.get())
-    option->SetActive(CoinPurse::Balance() >= kKeepItemsPrice);
+    option->SetActive(Coins() >= kKeepItemsPrice);
   if (engine::Toggle* toggle = keep_items_toggle.get()) toggle->SetIsOn(false);
 }
 
 void HealthManager::Respawn() {
   engine::Toggle* toggle = keep_items_toggle.get();
   // The choice is only offered with enough coins; a balance spent meanwhile keeps nothing.
-  if (toggle && toggle->isOn() && CoinPurse::Balance() >= kKeepItemsPrice) {
-    CoinPurse::Change(-kKeepItemsPrice);
+  PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get();
+  if (toggle && toggle->isOn() && shop && shop->getCoin_amount() >= kKeepItemsPrice) {
+    shop->changeCoin_amount(-kKeepItemsPrice);
     if (PopupManager* popups = PopupManager::popup_manager.get())
       popups->ShowPopup("Your items have been kept!");
   } else if (NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get()) {
@@ -128,6 +135,7 @@ void HealthManager::Respawn() {
   }
   dead = false;
   entity()->SetPosition({spawn_point.x, spawn_point.y, 0});
+  if (auto* fall = GetComponent<FallDamage>()) fall->StartFrom(spawn_point.y);
   if (engine::Camera* camera = engine::Camera::main())
     camera->entity()->SetPosition({spawn_point.x, spawn_point.y, -10});
   player_health = maximum_player_heath;

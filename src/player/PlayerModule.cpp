@@ -14,6 +14,8 @@
 #include "player/PlayerAutomation.h"
 #include "player/PlayerMovement.h"
 #include "player/RightArrow.h"
+#include "player/SkinChanger.h"
+#include "player/SkinController.h"
 #include "player/SleepScript.h"
 #include "player/TypeControlManager.h"
 
@@ -28,6 +30,8 @@ void RegisterPlayerModule() {
   BRUMORA_REGISTER_COMPONENT(LeftArrow);
   BRUMORA_REGISTER_COMPONENT(PlayerMovement);
   BRUMORA_REGISTER_COMPONENT(RightArrow);
+  BRUMORA_REGISTER_COMPONENT(SkinChanger);
+  BRUMORA_REGISTER_COMPONENT(SkinController);
   BRUMORA_REGISTER_COMPONENT(SleepScript);
   BRUMORA_REGISTER_COMPONENT(TypeControlManager);
 
@@ -39,4 +43,6 @@ void RegisterPlayerModule() {
   });
 
   engine::Automation::RegisterDumpSection("player", &PlayerAutomation::Dump);
+
+  SkinController::RegisterButtonOperations();
 }

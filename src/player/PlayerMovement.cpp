@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Animator.h"
 #include "player/HealthManager.h"
+#include "player/SolidProbe.h"
 
 void PlayerMovement::Fields(engine::FieldVisitor& v) {
   v("isRunning", isRunning);
@@ -87,10 +88,12 @@ void PlayerMovement::Update() {
     return;
   }
 
-  if (!isSwimmingUp) {
-    engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+  // Swimming up a wall lifts the player out of a pool onto its rim; on land the
+  // jump control held down leaves the walls where they are.
+  const bool pastWalls = isSwimmingUp && isFloating;
+  if (!pastWalls) {
     auto probe = [&](const engine::Ref<engine::Entity>& checker) -> engine::Collider2D* {
-      return checker ? physics.QueryPoint(checker->position().xy(), ground) : nullptr;
+      return checker ? SolidProbe::At(checker->position().xy(), ground) : nullptr;
     };
     engine::Collider2D* left = probe(leftCollisionChecker);
     engine::Collider2D* right = probe(rightCollisionChecker);
@@ -112,24 +115,49 @@ void PlayerMovement::Update() {
     SetRunBools(false, true);
     sign = 1;
   }
+  float step = sign * speed * dt;
+  if (!pastWalls && sign != 0) step = StopShortOfObstacle(step);
   engine::Vector3 p = entity()->position();
-  p.x += sign * speed * dt;
+  p.x += step;
   entity()->SetPosition(p);
 }
 
-bool PlayerMovement::PassSideObstacle(engine::Collider2D* hit) {
-  engine::Entity* e = hit->entity();
-  std::string name = e->name();
+float PlayerMovement::StopShortOfObstacle(float step) const {
+  // A step that takes the side probe into a wall ends with the probe at the
+  // wall's face. The body then keeps the probe's distance from the wall: close
+  // enough to touch, it would catch on the seams between the wall's blocks
+  // when it jumps or falls.
+  const engine::Entity* checker = (step < 0 ? leftCollisionChecker : rightCollisionChecker).get();
+  if (!checker) return step;
+  const engine::Vector2 probe = checker->position().xy();
+  engine::Collider2D* hit = SolidProbe::At({probe.x + step, probe.y}, ground);
+  if (!hit || !Stops(hit)) return step;
+  const engine::Rect wall = hit->bounds();
+  const float toFace = step < 0 ? wall.xMax() - probe.x : wall.x - probe.x;
+  return step < 0 ? std::clamp(toFace, step, 0.0f) : std::clamp(toFace, 0.0f, step);
+}
+
+bool PlayerMovement::IsStair(const engine::Collider2D* hit) {
+  std::string name = hit->entity()->name();
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
-  if (name.find("stair") != std::string::npos) {
+  return name.find("stair") != std::string::npos;
+}
+
+bool PlayerMovement::Stops(const engine::Collider2D* hit) {
+  if (IsStair(hit)) return false;
+  const BlockIdentity* block = hit->entity()->GetComponent<BlockIdentity>();
+  return !(block && block->block && block->block->name == "Bed");
+}
+
+bool PlayerMovement::PassSideObstacle(engine::Collider2D* hit) {
+  if (IsStair(hit)) {
     engine::Vector3 p = entity()->position();
     p.y += kStairClimbSpeed * engine::Time::deltaTime;
     entity()->SetPosition(p);
     return true;
   }
-  const BlockIdentity* block = e->GetComponent<BlockIdentity>();
-  return block && block->block && block->block->name == "Bed";
+  return !Stops(hit);
 }
 
 void PlayerMovement::FixedUpdate() {
@@ -145,20 +173,20 @@ void PlayerMovement::Jump() {
   }
 }
 
-bool PlayerMovement::ProbePair(const engine::Ref<engine::Entity>& checker, int mask) const {
-  if (!checker || !scene()) return false;
-  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
-  const engine::Vector2 p = checker->position().xy();
-  return physics.QueryPoint({p.x + kProbeSpread, p.y}, mask) ||
-         physics.QueryPoint({p.x - kProbeSpread, p.y}, mask);
-}
-
 bool PlayerMovement::IsGrounded() const {
-  return ProbePair(groundChecker, ground);
+  if (!groundChecker) return false;
+  const engine::Vector2 p = groundChecker->position().xy();
+  return SolidProbe::At({p.x + kProbeSpread, p.y}, ground) ||
+         SolidProbe::At({p.x - kProbeSpread, p.y}, ground);
 }
 
 bool PlayerMovement::IsFloating() const {
-  return ProbePair(floatChecker, fluid);
+  // Liquids are triggers: here they are what the probe looks for.
+  if (!floatChecker || !scene()) return false;
+  engine::Physics2D& physics = engine::Physics2D::Of(*scene());
+  const engine::Vector2 p = floatChecker->position().xy();
+  return physics.QueryPoint({p.x + kProbeSpread, p.y}, fluid) ||
+         physics.QueryPoint({p.x - kProbeSpread, p.y}, fluid);
 }
 
 void PlayerMovement::SetRunBool(const char* name, bool value) {

@@ -57,5 +57,9 @@ class PlayerMovement : public engine::Component {
   void SetRunBool(const char* name, bool value);
   // False when the probe's obstacle stops the run this frame.
   bool PassSideObstacle(engine::Collider2D* hit);
-  bool ProbePair(const engine::Ref<engine::Entity>& checker, int mask) const;
+  // Stairs are climbed and beds passed; anything else solid stops the run.
+  static bool IsStair(const engine::Collider2D* hit);
+  static bool Stops(const engine::Collider2D* hit);
+  // This frame's sideways step, cut where the side probe meets a wall.
+  float StopShortOfObstacle(float step) const;
 };

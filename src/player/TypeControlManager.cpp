@@ -11,6 +11,7 @@ void TypeControlManager::Fields(engine::FieldVisitor& v) {
   v("ArrowLeft", ArrowLeft);
   v("ArrowRight", ArrowRight);
   v("Joystick", Joystick);
+  v("JumpButton", JumpButton);
 }
 
 void TypeControlManager::Awake() {
@@ -35,8 +36,29 @@ void TypeControlManager::ControlChangeStart(int ValueSelected) {
   if (engine::Dropdown* d = dropdown()) d->SetValue(ValueSelected);
 }
 
+void TypeControlManager::PlaceJumpButton(bool mirrored) {
+  engine::Entity* button = JumpButton.get();
+  auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  if (!jumpHome_)
+    jumpHome_ = Placement{rect->anchorMin, rect->anchorMax, rect->pivot, rect->anchoredPosition};
+  const Placement& home = *jumpHome_;
+  if (!mirrored) {
+    rect->SetAnchors(home.anchorMin, home.anchorMax);
+    rect->pivot = home.pivot;
+    rect->anchoredPosition = home.anchoredPosition;
+    return;
+  }
+  // The same place seen in a mirror: as far from the other side of the screen.
+  rect->SetAnchors({1 - home.anchorMax.x, home.anchorMin.y},
+                   {1 - home.anchorMin.x, home.anchorMax.y});
+  rect->pivot = {1 - home.pivot.x, home.pivot.y};
+  rect->anchoredPosition = {-home.anchoredPosition.x, home.anchoredPosition.y};
+}
+
 void TypeControlManager::Apply(int value) {
   if (value < 0 || value > 2) return;
+  PlaceJumpButton(value == 2);
   const bool arrows = value == 0;
   if (engine::Entity* e = ArrowLeft.get()) e->SetActive(arrows);
   if (engine::Entity* e = ArrowRight.get()) e->SetActive(arrows);

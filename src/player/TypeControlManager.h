@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
@@ -9,7 +11,8 @@ class Dropdown;
 }
 
 // On the control-type drop-down: 0 shows the arrow buttons, 1 the joystick at
-// the bottom left, 2 the joystick at the bottom right.
+// the bottom left, 2 the joystick at the bottom right, where the jump button
+// sits: with 2 the jump button changes sides with it.
 class TypeControlManager : public engine::Component {
  public:
   engine::Vector3 JoystickLeft;
@@ -17,6 +20,7 @@ class TypeControlManager : public engine::Component {
   engine::Ref<engine::Entity> ArrowLeft;
   engine::Ref<engine::Entity> ArrowRight;
   engine::Ref<engine::Entity> Joystick;
+  engine::Ref<engine::Entity> JumpButton;
 
   void Fields(engine::FieldVisitor& v) override;
   void Awake() override;
@@ -26,5 +30,12 @@ class TypeControlManager : public engine::Component {
 
  private:
   void Apply(int value);
+  void PlaceJumpButton(bool mirrored);
   engine::Dropdown* dropdown() const;
+
+  // The jump button as authored, kept at the first change.
+  struct Placement {
+    engine::Vector2 anchorMin, anchorMax, pivot, anchoredPosition;
+  };
+  std::optional<Placement> jumpHome_;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/Entity.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "player/SolidProbe.h"
 
 namespace {
 // How far into a cell an occupant must reach to be in the way: a player
@@ -13,6 +14,11 @@ constexpr float kOccupantReach = 0.2f;
 
 engine::Entity* BlockProbe::EntityAt(engine::Vector2 point, int layerMask) {
   engine::Collider2D* c = engine::Physics2D::OverlapPoint(point, layerMask);
+  return c ? c->entity() : nullptr;
+}
+
+engine::Entity* BlockProbe::SolidAt(engine::Vector2 point, int layerMask) {
+  engine::Collider2D* c = SolidProbe::At(point, layerMask);
   return c ? c->entity() : nullptr;
 }
 

@@ -13,6 +13,9 @@ class BlockProbe {
  public:
   // The entity of the first collider containing the point on these layers, or null.
   static engine::Entity* EntityAt(engine::Vector2 point, int layerMask);
+  // The same, of solid colliders only: what a plant or a torch can rest on
+  // (torches and saplings are triggers and hold nothing up).
+  static engine::Entity* SolidAt(engine::Vector2 point, int layerMask);
   // The block an entity is (its BlockManager's), or null.
   static const Block* BlockOf(const engine::Entity* entity);
   // The block of the first collider at the point, or null.

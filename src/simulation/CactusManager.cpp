@@ -22,7 +22,7 @@ void CactusManager::Fields(engine::FieldVisitor& v) {
 
 void CactusManager::Start() {
   const engine::Vector3 p = entity()->position();
-  source_block = BlockProbe::EntityAt({p.x, p.y - 0.5f}, ground);
+  source_block = BlockProbe::SolidAt({p.x, p.y - 0.5f}, ground);
   PlantTimer::Start(*this, "GrowCactus", kMinPeriod, kMaxPeriod, [this] { GrowCactus(); });
   Settle(source_block.get());
 }

@@ -37,7 +37,7 @@ void SaplingManager::Start() {
       {x + 0.5f, y + 3, 0},    {x + 1, y + 2, 0},    {x + 1, y + 2.5f, 0}, {x - 1, y + 2, 0},
       {x - 1, y + 2.5f, 0},
   };
-  engine::Entity* below = BlockProbe::EntityAt({x, y - 0.5f}, ground);
+  engine::Entity* below = BlockProbe::SolidAt({x, y - 0.5f}, ground);
   if (IsGround(BlockProbe::BlockOf(below))) source_block = below;
   PlantTimer::Start(*this, "GrowSapling", kMinPeriod, kMaxPeriod, [this] { GrowSapling(); });
   Settle(source_block.get());
@@ -45,7 +45,7 @@ void SaplingManager::Start() {
 
 void SaplingManager::CheckSourceBlock() {
   if (source_block) return;
-  engine::Entity* below = BlockProbe::EntityAt({pos.x, pos.y - 0.5f}, ground);
+  engine::Entity* below = BlockProbe::SolidAt({pos.x, pos.y - 0.5f}, ground);
   if (!below) {
     const BlockManager* self = GetComponent<BlockManager>();
     PopOff(self ? self->block : nullptr, pos);

@@ -23,7 +23,7 @@ void TorchManager::Start() {
   engine::Entity* flame = holder ? holder->GetChild(0) : nullptr;
   light_ = flame ? flame->GetComponent<engine::Light2D>() : nullptr;
   FixedUpdate();
-  source = BlockProbe::EntityAt(SupportPoint(), ground);
+  source = BlockProbe::SolidAt(SupportPoint(), ground);
   Settle(source.get());
 }
 
@@ -36,7 +36,7 @@ engine::Vector2 TorchManager::SupportPoint() const {
 
 void TorchManager::SupportGone() {
   if (source) return;
-  source = BlockProbe::EntityAt(SupportPoint(), ground);
+  source = BlockProbe::SolidAt(SupportPoint(), ground);
   if (source) {
     RestOn(source.get());
     return;

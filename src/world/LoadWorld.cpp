@@ -9,15 +9,18 @@
 #include "data/Mob.h"
 #include "data/PlayerManager.h"
 #include "data/Playmodes.h"
+#include "economy/PremiumShopManager.h"
 #include "inventory/DroppedItemsManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
 #include "world/DayCycleRecords.h"
 #include "world/PlayerRecords.h"
+#include "mobs/MobManager.h"
 #include "world/WorldCatalogue.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
+#include "world/SettingsRecords.h"
 #include "world/WorldNotices.h"
 #include "world/WorldRepair.h"
 #include "world/WorldSession.h"
@@ -26,8 +29,6 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasScaler.h"
-#include "camera/ZoomCheckbox.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ void LoadWorld::LoadExistingWorld() {
 
   std::vector<MobJSON> mobs;
   for (const MobJSON& m : *w.mobs) {
-    if (!WorldCatalogue::MobByName(m.mobName)) {
+    const Mob* kind = WorldCatalogue::MobByName(m.mobName);
+    if (!kind || !kind->mob_prefab) {
       engine::Log::Warning("world file: no mob '", m.mobName.value_or("null"), "'; it is left out");
       ++skipped;
       continue;
@@ -155,20 +157,16 @@ void LoadWorld::LoadExistingWorld() {
     player->SetPosition({P.x_pos_player, P.y_pos_player, 0});
   engine::Camera* camera = engine::Camera::main();
   if (camera) camera->entity()->SetPosition({P.x_pos_camera, P.y_pos_camera, -10});
-  // The skin waits in the session for its component.
+  if (PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get())
+    shop->setCoin_amount(P.coin_amount);
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     manager->playmode = Playmodes(P.playmode);
   if (camera) camera->orthographicSize = P.camera_size;
 
-  // Settings: the controls that show them come later and read them from the
-  // session; the interface scale, the zoom view and the day cycle apply now.
+  // Settings: the live values their controls show.
   session.settings = S;
-  if (canvas_scale)
-    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
-      scaler->matchWidthOrHeight = S.GUI_Scale;
-  if (zoom_checkbox)
-    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) zoom->IsOn(S.show_zoom);
-  PlayerRecords::Load(scene, P, S, control_dropdown.get());
+  SettingsRecords::Load(S, *this);
+  PlayerRecords::Load(P, S, control_dropdown.get());
   DayCycleRecords::Load(S);
 
   // Blocks, chests and furnaces, in file order. A block with its own
@@ -243,8 +241,15 @@ void LoadWorld::LoadExistingWorld() {
     }
   }
 
-  // Mobs are held for their components.
-  session.mobs = std::move(mobs);
+  // Mobs, each from its kind's template with its stored health: one stored
+  // with none dies at once. Held without a container.
+  if (engine::Entity* container = tr_mobs.get()) {
+    for (const MobJSON& m : mobs)
+      MobManager::Create(*WorldCatalogue::MobByName(m.mobName), {m.x_pos, m.y_pos, m.z_pos},
+                         container, m.health);
+  } else {
+    session.mobs = std::move(mobs);
+  }
 
   session.loaded = true;
   if (skipped > 0) {

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 
+#include "data/PlayerManager.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/Dropdown.h"
-#include "player/CoinPurse.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
+#include "player/SkinController.h"
 #include "player/TypeControlManager.h"
 #include "world/New_WorldJSON.h"
 
 namespace PlayerRecords {
+namespace {
 
-void Load(engine::Scene& scene, const PlayerJSON& player, const SettingsJSON& settings,
+SkinController* Skin() {
+  engine::Entity* player = PlayerManager::player.get();
+  return player ? player->GetComponent<SkinController>() : nullptr;
+}
+
+}  // namespace
+
+void Load(const PlayerJSON& player, const SettingsJSON& settings,
           engine::Entity* control_dropdown) {
-  CoinPurse::Open(scene, player.coin_amount);
+  if (SkinController* skin = Skin()) skin->LoadStoredSkin(player.skin_name);
   if (HealthManager* health = HealthManager::Of()) {
     health->spawn_point = {player.x_pos_spawn_point, player.y_pos_spawn_point};
     health->setPlayer_health(std::min(player.health, HealthManager::maximum_player_heath));
@@ -29,9 +38,8 @@ void Load(engine::Scene& scene, const PlayerJSON& player, const SettingsJSON& se
     controls->ControlChange();
 }
 
-void Save(const engine::Scene& scene, PlayerJSON& player, SettingsJSON& settings,
-          const engine::Entity* control_dropdown) {
-  if (const CoinPurse* purse = CoinPurse::Find(&scene)) player.coin_amount = purse->coins;
+void Save(PlayerJSON& player, SettingsJSON& settings, const engine::Entity* control_dropdown) {
+  if (const SkinController* skin = Skin()) player.skin_name = skin->storedSkinName();
   if (const HealthManager* health = HealthManager::Of()) {
     player.health = health->player_health;
     player.x_pos_spawn_point = health->spawn_point.x;

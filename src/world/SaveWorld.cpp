@@ -4,6 +4,7 @@
 #include "blocks/LiquidManager.h"
 #include "data/Block.h"
 #include "data/PlayerManager.h"
+#include "economy/PremiumShopManager.h"
 #include "inventory/AdditionalSlot.h"
 #include "inventory/AdditionalSlotsManager.h"
 #include "inventory/DroppedItem.h"
@@ -13,6 +14,8 @@
 #include "inventory/SlotDropManager.h"
 #include "world/DayCycleRecords.h"
 #include "world/PlayerRecords.h"
+#include "world/SettingsRecords.h"
+#include "mobs/MobManager.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
@@ -21,8 +24,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasScaler.h"
-#include "camera/ZoomCheckbox.h"
 
 void SaveWorld::OnApplicationPause(bool) {
   // Going to the background and back fails twice: the box on screen says it already.
@@ -109,15 +110,13 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
   }
   if (PlayerManager* manager = PlayerManager::playerManager.get())
     P.playmode = int(manager->playmode);
+  if (const PremiumShopManager* shop = PremiumShopManager::premium_shop_manager.get())
+    P.coin_amount = shop->getCoin_amount();
 
   SettingsJSON& S = w.settings.emplace(session->settings);
   if (!S.day_settings) S.day_settings.emplace();
-  if (canvas_scale)
-    if (auto* scaler = canvas_scale->GetComponent<engine::CanvasScaler>())
-      S.GUI_Scale = scaler->matchWidthOrHeight;
-  if (zoom_checkbox)
-    if (auto* zoom = zoom_checkbox->GetComponent<ZoomCheckbox>()) S.show_zoom = zoom->IsOn();
-  PlayerRecords::Save(*entity()->scene(), P, S, control_dropdown.get());
+  SettingsRecords::Save(S, *this);
+  PlayerRecords::Save(P, S, control_dropdown.get());
   DayCycleRecords::Save(S);
 
   auto& blocks = w.blocks.emplace();
@@ -192,8 +191,19 @@ std::optional<New_WorldJSON> SaveWorld::BuildWorld() {
       cell.source_y_pos = 0;
     }
   }
-  // Mobs: held in the session until their components exist.
-  w.mobs = session->mobs;
+  // Mobs, in child order. A dead one is not kept: it would come back dead and
+  // drop its items again.
+  auto& mobs = w.mobs.emplace();
+  if (engine::Entity* container = tr_mobs.get()) {
+    for (const auto& child : container->children()) {
+      const MobManager* m = child->GetComponent<MobManager>();
+      if (!m || !m->mob || m->isDead() || child->destroyPending()) continue;
+      const engine::Vector3 p = child->position();
+      mobs.push_back({m->mob->mob_name, p.x, p.y, p.z, m->mob_health});
+    }
+  } else {
+    mobs = session->mobs;
+  }
   return w;
 }
 

@@ -16,4 +16,5 @@ void RegisterWorldModule() {
   BRUMORA_REGISTER_BUTTON_OPERATION(ReturnToMenu, OnClickMainMenu);
 
   engine::Automation::RegisterDumpSection("worlds", &WorldAutomation::Dump);
+  engine::Automation::RegisterDumpSection("settings", &WorldAutomation::DumpSettings);
 }

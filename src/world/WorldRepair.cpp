@@ -35,7 +35,12 @@ class Repairs {
 };
 
 std::string Name(const std::optional<std::string>& name) {
-  return "'" + name.value_or("null") + "'";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+  // "'" + a temporary string.
+  std::string quoted = "'";
+  quoted += name ? *name : std::string("null");
+  quoted += "'";
+  return quoted;
 }
 
 // The most a slot of this item holds: a tool's durability, else its stack.

@@ -32,8 +32,9 @@ class WorldSession : public engine::SceneService {
   std::optional<std::string> original_text;
   bool backup_written = false;
 
-  // Held for components that come later (the skin; the settings controls;
-  // the inventory, liquids, dropped items and mobs).
+  // The loaded records. The saver writes the live values over the player and
+  // settings records where their components are in the scene; slots, liquids,
+  // dropped items and mobs are held while their components are absent.
   PlayerJSON player;
   SettingsJSON settings;
   std::optional<std::vector<SlotJSON>> slots;

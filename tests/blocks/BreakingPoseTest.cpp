@@ -27,9 +27,10 @@ TEST_F(BlocksTest, TheBreakingPoseFacesTheBlockAndEndsWithTheBreak) {
     EXPECT_FALSE(animator->GetBool("DestroyRight"));
     EXPECT_FALSE(animator->GetBool("DestroyLeft"));
     // Broken through: the pose ends too.
+    engine::Ref<engine::Entity> alive(block);
     Press(block);
     Frames(17);
-    EXPECT_TRUE(block->destroyPending() || !At(blocks, {c.x, -0.5f}));
+    EXPECT_FALSE(alive);
     EXPECT_FALSE(animator->GetBool("DestroyRight") || animator->GetBool("DestroyLeft"));
     Release();
   }

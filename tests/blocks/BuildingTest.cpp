@@ -209,5 +209,32 @@ TEST_F(BuildingTest, ATouchOnTheGameViewTapsTheCellUnderIt) {
   EXPECT_EQ(slot->amount, 1);
 }
 
+TEST_F(BuildingTest, ATouchThatBuildsBreaksNeitherTheWallBehindNorTheNewBlock) {
+  engine::Entity* cam = scene.CreateEntity("Camera");
+  cam->SetTag("MainCamera");
+  cam->SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  engine::Entity* wall = Place("DirtWall", {1, 0.5f, 0.5f});
+  Hold(FindBlock("Dirt"), 3);
+  const engine::Vector3 screen = camera->WorldToScreenPoint({1, 0.5f, 0});
+  engine::Input::InjectPointerDown(screen.x, screen.y);
+  Frame();
+  ASSERT_EQ(Children(blocks).size(), 2u);
+  engine::Entity* built = Children(blocks).back();
+  ASSERT_EQ(built->name(), "Dirt");
+  EXPECT_FALSE(wall->GetComponent<BlockManager>()->isBreaking);
+  Frames(20);  // longer than either takes to break
+  EXPECT_FALSE(built->destroyPending());
+  EXPECT_FALSE(built->GetComponent<BlockManager>()->isBreaking);
+  EXPECT_FALSE(wall->destroyPending());
+  engine::Input::InjectPointerUp();
+  Frame();
+  // The next touch breaks the new block.
+  engine::Input::InjectPointerDown(screen.x, screen.y);
+  Frame();
+  EXPECT_TRUE(built->GetComponent<BlockManager>()->isBreaking);
+  EXPECT_EQ(slot->amount, 2);
+}
+
 }  // namespace
 }  // namespace blocks_test

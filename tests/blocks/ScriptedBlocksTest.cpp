@@ -88,6 +88,12 @@ pause
   EXPECT_EQ(liquids[0].Find("x_pos")->AsNumber(), 0.5);
   EXPECT_TRUE(liquids[0].Find("is_source")->AsBool());
 
+  // Quitting sent the usage event once: two blocks broken, two walls, the
+  // torch and the poured water built.
+  EXPECT_EQ(Read("analytics.jsonl"),
+            R"({"event":"Block information","values":{"Block destroyed":2,"Block builded":4}})"
+            "\n");
+
   // Opened again, the source is a real cell: the empty bucket scoops it back up.
   ASSERT_EQ(RunGame(R"(frames 3
 expect blocks.Torch == 1
@@ -105,6 +111,52 @@ pause
   world = std::get_if<engine::JsonValue>(&parsed);
   ASSERT_TRUE(world);
   EXPECT_TRUE(world->Find("liquids")->AsArray().empty());
+}
+
+// A block placed under a finger that stays down is not then broken by it:
+// a torch (on the seed that once threw its drop beside it, where it looked
+// like a torch sunk into the grass), a sapling (which as a drop vanished after
+// 90 seconds), dirt held for a second. The next touch breaks as ever.
+TEST_F(ScriptedBlocksTest, AHeldTouchThatBuildsBreaksNothing) {
+  const int code = RunOnNewWorld("A", R"(wait 1
+give Torch 1
+frames 1
+world-down 1.5 0.5
+frames 6
+pointer-up
+frames 30
+expect blocks.Torch == 1
+expect hand.item == null
+expect dropped.length == 0
+give Sapling 1
+frames 1
+world-down -0.5 0.5
+frames 6
+pointer-up
+frames 30
+expect blocks.Sapling == 1
+expect dropped.length == 0
+give Dirt 1
+frames 1
+world-down -1 0.5
+wait 1
+pointer-up
+frames 30
+expect blocks.Dirt == 26
+expect hand.item == null
+world-down -1 0.5
+wait 1
+pointer-up
+frames 1
+expect blocks.Dirt == 25
+pause
+)",
+                                 6);
+  ASSERT_EQ(code, 0) << Errors();
+  const std::string saved = Read("_WorldData_0.dat");
+  EXPECT_NE(saved.find(R"({"name":"Sapling","x_pos":-0.5,"y_pos":0.5,"z_pos":0})"),
+            std::string::npos)
+      << saved;
 }
 
 }  // namespace

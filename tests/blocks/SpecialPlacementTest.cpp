@@ -22,9 +22,17 @@ class SpecialPlacementTest : public BlocksTest {
     for (engine::Entity* e : Children(liquids)) scene.Destroy(e);
     Frame();
   }
-  // Blocks named by their catalogue name at cells relative to the target (0, 0).
+  // Blocks named by their catalogue name (or the path of a block's own
+  // template) at cells relative to the target (0, 0).
   void Around(const std::vector<std::pair<std::string, engine::Vector2>>& neighbours) {
-    for (const auto& [name, at] : neighbours) Place(name, {at.x, at.y, 0});
+    for (const auto& [name, at] : neighbours) {
+      if (name.find('/') == std::string::npos) {
+        Place(name, {at.x, at.y, 0});
+        continue;
+      }
+      const engine::EntityTemplate* tmpl = Load(name);
+      engine::Instantiate(*tmpl, {at.x, at.y, 0}, tmpl->rotation(), blocks, &scene);
+    }
     Frame();
   }
   // What the tap at the target cell (0, 0) left there, and the items left in hand.
@@ -59,6 +67,10 @@ TEST_F(SpecialPlacementTest, TorchesStandBelowThenLeanRightThenLeft) {
       {"left only", {{"Stone", {-0.5f, 0}}}, "Prefabs/Torches/TorchRight"},
       {"only diagonal", {{"Stone", {0.5f, -0.5f}}}, nullptr},
       {"nothing near", {}, nullptr},
+      {"on leaves", {{"Leaves", {0, -0.5f}}}, "Prefabs/Torches/TorchUp"},
+      // The torch and the sapling stand on blocks of their own (alone they would drop).
+      {"on a torch", {{"Stone", {0, -1}}, {"Prefabs/Torches/TorchUp", {0, -0.5f}}}, nullptr},
+      {"beside a sapling", {{"Dirt", {0.5f, -0.5f}}, {"Prefabs/Plants/Sapling", {0.5f, 0}}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,6 +111,9 @@ TEST_F(SpecialPlacementTest, PlantsNeedTheirGroundAndBedsTwoFreeCells) {
       {"Cactus", {{"Dirt", {0, -0.5f}}}, false},
       {"Bed", {{"Dirt", {0, -0.5f}}, {"Dirt", {0.5f, -0.5f}}}, true},
       {"Bed", {{"Dirt", {0, -0.5f}}, {"Dirt", {0.5f, 0}}}, false},
+      {"Bed",
+       {{"Dirt", {0, -0.5f}}, {"Dirt", {0.5f, -0.5f}}, {"Prefabs/Torches/TorchUp", {0.5f, 0}}},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.held) + " with " + std::to_string(c.around.size()) + " around");

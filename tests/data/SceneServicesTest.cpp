@@ -9,6 +9,7 @@
 #include "data/GameManager.h"
 #include "data/PlayerManager.h"
 #include "platform/app/AppSettings.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -117,7 +118,7 @@ TEST_F(SceneServicesTest, ASecondLiveInstanceDoesNotReplaceTheFirst) {
 
   // Once the first is destroyed, a new one takes the place.
   scene.Destroy(player);
-  scene.FlushDestroyed();
+  engine::FrameRunner().Frame(&scene, 0);
   EXPECT_EQ(PlayerManager::player.get(), nullptr);
   engine::Entity* next = scene.CreateEntity("Player");
   next->AddComponent<PlayerManager>();
@@ -130,7 +131,7 @@ TEST_F(SceneServicesTest, GameManagerSetsFrameRateAndVSyncOnItsFirstFrame) {
   manager->target_framerate = 144;
   manager->vSyncCount = 0;
   EXPECT_NE(engine::AppSettings::TargetFrameRate(), 144);
-  scene.RunStart();
+  engine::FrameRunner().Frame(&scene, 1.0f / 60.0f);
   EXPECT_EQ(engine::AppSettings::TargetFrameRate(), 144);
   EXPECT_EQ(engine::AppSettings::VSyncCount(), 0);
 }

@@ -73,6 +73,32 @@ TEST_F(DroppedItemTest, ItemsAreMadeNearThePointNamedAfterTheirItem) {
   EXPECT_EQ(Dropped().size(), before);
 }
 
+TEST_F(DroppedItemTest, ItemsDroppedBesideAWallStartAndStayOutsideIt) {
+  // A wall two blocks thick and two high just right of where things drop.
+  for (float x : {0.5f, 1.0f})
+    for (float y : {0.25f, 0.75f}) {
+      engine::Entity* block = scene.CreateEntity("Stone");
+      block->SetLayer(9);
+      block->SetPosition({x, y, 0});
+      block->AddComponent<engine::BoxCollider2D>()->size = {0.5f, 0.5f};
+    }
+  std::vector<DroppedItem*> items;
+  float lowest = 10;
+  for (int i = 0; i < 40; ++i) {
+    items.push_back(drops->dropItem(&dirt, {0, 0.25f, 0}));
+    const float x = items.back()->entity()->position().x;
+    lowest = std::min(lowest, x);
+    EXPECT_LE(x + 0.125f, 0.25f + 1e-4f) << "started inside the wall";
+  }
+  EXPECT_LT(lowest, -0.3f) << "the free side keeps its spread";
+  Frames(120);
+  for (DroppedItem* d : items) {
+    const engine::Vector3 p = d->entity()->position();
+    EXPECT_LE(p.x, 0.25f - 0.1f);
+    EXPECT_NEAR(p.y, 0.125f, 0.03f);
+  }
+}
+
 TEST_F(DroppedItemTest, AnItemFallsOntoTheBlocksAndRestsThere) {
   DroppedItem* d = drops->dropItem(&dirt, {0, 3, 0});
   Frames(180);

@@ -12,6 +12,7 @@
 #include "inventory/SlotDropManager.h"
 #include "world/LoadWorld.h"
 #include "world/SaveWorld.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -71,8 +72,7 @@ TEST(GameSceneTest, TheGameSceneHasTheInventoryHotBarAndDroppedItems) {
   ASSERT_NE(player, nullptr);
   auto* hand = player->GetComponent<BuildManager>();
   ASSERT_NE(hand, nullptr);
-  scene->RunStart();
-  scene->RunUpdate();
+  engine::FrameRunner().Frame(scene.get(), 1.0f / 60.0f);
   EXPECT_EQ(hand->selectedSlot.get(), inventory->slots[0]->slotItemManager.get());
   engine::Scene::SetActive(nullptr);
 }

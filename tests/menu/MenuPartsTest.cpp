@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/WorldTestSupport.h"
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 #include "menu/GooglePlayNavigate.h"
 #include "menu/InfoManager.h"
 #include "menu/PrivacyPolicy.h"

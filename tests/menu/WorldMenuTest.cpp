@@ -136,6 +136,44 @@ TEST_F(WorldMenuTest, RenamingChangesOnlyTheEntryWithThatNumber) {
   EXPECT_EQ((*List().Worlds)[0].Name, "NoName World");
 }
 
+TEST_F(WorldMenuTest, TheRenameFieldShowsTheNameAndWhatIsTyped) {
+  Create("Sky One");
+  OpenSettingsOf(0);
+  engine::InputField* field = settings->world_name_input.get();
+  ASSERT_TRUE(field->textComponent && field->placeholder);
+  EXPECT_EQ(field->textComponent->text, "Sky One");
+  EXPECT_FALSE(field->placeholder->enabled());
+  field->SetText("Cloud");
+  EXPECT_EQ(field->textComponent->text, "Cloud");
+  field->SetText("");
+  EXPECT_TRUE(field->placeholder->enabled());
+}
+
+TEST_F(WorldMenuTest, BothNameFieldsShowHowLongANameMayBe) {
+  Create("Sky One");
+  OpenSettingsOf(0);
+  create->entity()->SetActive(true);
+  for (engine::InputField* field :
+       {create->world_name_text.get(), settings->world_name_input.get()}) {
+    SCOPED_TRACE(field->entity()->parent()->name());
+    auto* label = field->entity()->parent()->Find("NameLength")->GetComponent<engine::Text>();
+    ASSERT_TRUE(label);
+    field->SetText("Far Isle");
+    menu->Frame();
+    EXPECT_EQ(label->text, "8 / 32");
+    const engine::Color normal = label->color;
+    field->SetText(std::string(40, 'x'));  // typed or pasted past the limit
+    menu->Frame();
+    EXPECT_EQ(field->text(), std::string(32, 'x'));
+    EXPECT_EQ(label->text, "32 / 32: a name has at most 32 characters");
+    EXPECT_NE(label->color, normal);
+    field->SetText("\u00C6r\u00F8");  // counted in characters, not bytes
+    menu->Frame();
+    EXPECT_EQ(label->text, "3 / 32");
+    EXPECT_EQ(label->color, normal);
+  }
+}
+
 TEST_F(WorldMenuTest, EmptyNamesAndNamesThatNeedEscapes) {
   Create("");
   Create("   ");
@@ -235,8 +273,10 @@ TEST_F(WorldMenuTest, EveryButtonOfTheMenuRunsAnOperation) {
     ASSERT_TRUE(type) << cls;
     engine::Entity* target = b->target ? b->target.get() : b->entity();
     bool found = false;
-    for (const auto& c : target->components())
-      found = found || std::type_index(typeid(*c)) == type->typeIndex();
+    for (const auto& c : target->components()) {
+      const engine::Component& component = *c;
+      found = found || std::type_index(typeid(component)) == type->typeIndex();
+    }
     EXPECT_TRUE(found) << b->entity()->name() << ": " << b->call << " on " << target->name();
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mobs/MobManager.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -13,7 +14,7 @@ class CountingMob : public MobManager {
   void MobDied() override { ++deaths; }
 };
 
-TEST(MobManagerTest, HitsAndHealthRunTheDeathAtZeroOrBelow) {
+TEST(MobManagerTest, HitsAndHealthRunTheDeathOnceAtZeroOrBelow) {
   engine::Scene scene("Mobs");
   auto* mob = scene.CreateEntity("Pig")->AddComponent<CountingMob>();
   mob->SetHealth(10);
@@ -24,10 +25,16 @@ TEST(MobManagerTest, HitsAndHealthRunTheDeathAtZeroOrBelow) {
   mob->RecieveDamage(6);  // exactly 0 is dead
   EXPECT_EQ(mob->GetHealth(), 0);
   EXPECT_EQ(mob->deaths, 1);
-  mob->RecieveDamage(2);  // a dead mob hit again dies again
-  EXPECT_EQ(mob->deaths, 2);
-  mob->SetHealth(0);  // stored with no health: dies at once
-  EXPECT_EQ(mob->deaths, 3);
+  EXPECT_TRUE(mob->isDead());
+  // Lying dead it is past all damage: the death (and its drop) never runs again.
+  mob->RecieveDamage(2);
+  mob->SetHealth(-1);
+  EXPECT_EQ(mob->deaths, 1);
+  EXPECT_EQ(mob->GetHealth(), 0);
+
+  auto* stored = scene.CreateEntity("Pig")->AddComponent<CountingMob>();
+  stored->SetHealth(0);  // stored with no health: dies at once
+  EXPECT_EQ(stored->deaths, 1);
 }
 
 TEST(MobManagerTest, BelowTheWorldAMobLosesFiveHealthASecond) {
@@ -37,12 +44,9 @@ TEST(MobManagerTest, BelowTheWorldAMobLosesFiveHealthASecond) {
   auto* mob = e->AddComponent<CountingMob>();
   mob->SetHealth(20);
   e->SetPosition({0, -19.5f, 0});
+  engine::FrameRunner frames;
   auto second = [&] {
-    for (int i = 0; i < 8; ++i) {
-      engine::Time::time += 0.125;
-      scene.RunStart();
-      scene.RunTimers(engine::Time::time);
-    }
+    for (int i = 0; i < 8; ++i) frames.Frame(&scene, 0.125f);
   };
   second();
   EXPECT_EQ(mob->GetHealth(), 20);  // above -20: nothing

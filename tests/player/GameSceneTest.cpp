@@ -51,7 +51,7 @@ TEST(PlayerGameSceneTest, ThePlayerIsWiredToItsInterface) {
   EXPECT_NE(health->keep_items_toggle.get(), nullptr);
   EXPECT_NE(health->damage_sound, nullptr);
 
-  Entity* dropdown = scene->Find("Canvas")->Find("ControlType");
+  Entity* dropdown = scene->FindPath("Canvas/SettingsWindow/ControlType");
   ASSERT_NE(dropdown, nullptr);
   auto* controls = dropdown->GetComponent<TypeControlManager>();
   ASSERT_NE(controls, nullptr);

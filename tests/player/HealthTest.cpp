@@ -3,8 +3,8 @@
 #include "inventory/SlotDropManager.h"
 #include "world/New_WorldJSON.h"
 #include "world/PlayerRecords.h"
+#include "economy/PremiumShopManager.h"
 #include "platform/render/Sprite.h"
-#include "player/CoinPurse.h"
 #include "player/FallDamage.h"
 #include "player/PlayerFixture.h"
 #include "ui/PopupManager.h"
@@ -138,12 +138,17 @@ TEST_F(HealthTest, FallsHurtBeyondTwoUnitsExceptOnSoftBlocks) {
     float height;
     int layer;
     int damage;
-  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}};
+    bool torchOnTheWay = false;  // a trigger the player falls through
+  } cases[] = {{2, 9, 0}, {3, 9, 2}, {4, 9, 4}, {6, 10, 0}, {4, 9, 4, true}};
   float x = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer);
+    SCOPED_TRACE(testing::Message() << c.height << " units on layer " << c.layer
+                                    << (c.torchOnTheWay ? " past a torch" : ""));
     Floor(x - 1, x + 1, 0, c.layer);
     Block({x, c.height - 0.25f}, 9);  // a ledge to stand on first
+    if (c.torchOnTheWay)
+      Block({x + 0.5f, 1.25f}, 10, "Torch")->GetComponent<engine::BoxCollider2D>()->isTrigger =
+          true;
     StandAt(x, c.height);
     Frames(20);
     health->setPlayer_health(20);
@@ -162,7 +167,7 @@ class DeathTest : public HealthTest {
  protected:
   void SetUp() override {
     HealthTest::SetUp();
-    CoinPurse::Open(scene, 0);  // a loaded world
+    shop = scene.CreateEntity("Shop")->AddComponent<PremiumShopManager>();
     Floor(-2, 12);
     StandAt(0, 0);
     Frames(5);
@@ -178,7 +183,7 @@ class DeathTest : public HealthTest {
     Frames(3);
   }
   ItemManager* Slot(size_t i) { return inventory->slots.at(i)->slotItemManager.get(); }
-  int Coins() { return CoinPurse::Find(&scene)->coins; }
+  int Coins() { return shop->getCoin_amount(); }
   engine::Entity* KeepOption() { return health->keep_items_option.get(); }
   int DroppedCount() {
     int n = 0;
@@ -188,11 +193,12 @@ class DeathTest : public HealthTest {
   }
 
   NewInventoryManager* inventory = nullptr;
+  PremiumShopManager* shop = nullptr;
   Item dirt;
 };
 
 TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
-  CoinPurse::Open(scene, 19);
+  shop->setCoin_amount(19);
   health->RecieveDamage(25);
   EXPECT_TRUE(health->dead);
   EXPECT_TRUE(health->DeathScreen->activeSelf());
@@ -225,8 +231,22 @@ TEST_F(DeathTest, DyingWithoutCoinsDropsEverythingWhereThePlayerDied) {
   EXPECT_LT(player->position().y, 1.5f);  // dynamic again: it falls onto the floor
 }
 
+TEST_F(DeathTest, ARespawnStartsAFreshFall) {
+  // Death on a pillar twelve units above the spawn point, by hunger.
+  Block({5, 11.75f});
+  StandAt(5, 12);
+  Frames(20);
+  health->RecieveDamage(20);
+  ASSERT_TRUE(health->dead);
+  health->Respawn();
+  Seconds(2);
+  EXPECT_NEAR(player->position().y - 0.45f, 0, 0.05f);  // landed from the spawn point
+  EXPECT_FALSE(health->dead);
+  EXPECT_EQ(health->player_health, 20);
+}
+
 TEST_F(DeathTest, TwentyCoinsKeepTheItemsWhenChosen) {
-  CoinPurse::Open(scene, 25);
+  shop->setCoin_amount(25);
   health->RecieveDamage(20);
   ASSERT_TRUE(KeepOption()->activeSelf());
   EXPECT_FALSE(health->keep_items_toggle->isOn());  // off at each death
@@ -250,10 +270,8 @@ TEST_F(DeathTest, WorldRecordsLoadClampedAndSaveBack) {
   record.food = 99;
   record.x_pos_spawn_point = 4;
   record.y_pos_spawn_point = 2.5f;
-  record.coin_amount = 12;
   SettingsJSON settings;
-  PlayerRecords::Load(scene, record, settings, nullptr);
-  EXPECT_EQ(CoinPurse::Balance(), 12);
+  PlayerRecords::Load(record, settings, nullptr);
   EXPECT_EQ(health->player_health, 20);
   EXPECT_EQ(food->player_food, 20);
   EXPECT_EQ(health->spawn_point.x, 4);
@@ -261,16 +279,14 @@ TEST_F(DeathTest, WorldRecordsLoadClampedAndSaveBack) {
 
   record.health = 0;  // a world saved dead opens on the death screen
   record.food = 7;
-  PlayerRecords::Load(scene, record, settings, nullptr);
+  PlayerRecords::Load(record, settings, nullptr);
   EXPECT_TRUE(health->dead);
   EXPECT_TRUE(health->DeathScreen->activeSelf());
 
   health->Respawn();
   health->RecieveDamage(3);
-  EXPECT_TRUE(CoinPurse::Change(-2));
   PlayerJSON saved;
-  PlayerRecords::Save(scene, saved, settings, nullptr);
-  EXPECT_EQ(saved.coin_amount, 10);
+  PlayerRecords::Save(saved, settings, nullptr);
   EXPECT_EQ(saved.health, 17);
   EXPECT_EQ(saved.food, 20);
   EXPECT_EQ(saved.x_pos_spawn_point, 4);

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "inventory/NewInventoryManager.h"
 #include "platform/ui/Dropdown.h"
 #include "player/JoystickMove.h"
@@ -94,6 +96,14 @@ TEST_F(MovementTest, JumpImpulseAndItsLockOut) {
   Frame();
   movement->Jump();
   EXPECT_FALSE(movement->isJumping);
+
+  // A torch the player passes through carries nothing: no jump from inside it.
+  Block({0, 4.75f}, 10, "Torch")->GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+  StandAt(0, 5);
+  body->SetVelocity({0, 0});
+  EXPECT_FALSE(movement->IsGrounded());
+  movement->Jump();
+  EXPECT_FALSE(movement->isJumping);
 }
 
 TEST_F(MovementTest, JoystickThresholdsAreInclusiveAtTwenty) {
@@ -127,16 +137,19 @@ TEST_F(MovementTest, SidesStopAtBlocksClimbStairsAndPassBeds) {
     const ::Block* record;
     bool moves;
     bool climbs;
+    bool trigger = false;
   } cases[] = {{"Stone", 9, nullptr, false, false},
                {"WoodplankStairsLeft", 9, nullptr, true, true},
                {"Bed", 10, &bedRecord, true, false},
-               {"Leaves", 10, nullptr, false, false}};
+               {"Leaves", 10, nullptr, false, false},
+               {"Torch", 10, nullptr, true, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StandAt(0, 0);
     body->SetVelocity({0, 0});
     Frames(3);
     engine::Entity* obstacle = Block({side, 0.25f}, c.layer, c.name, c.record);
+    obstacle->GetComponent<engine::BoxCollider2D>()->isTrigger = c.trigger;
     movement->updateRunning(RunDirection::Left);
     animator->SetBool("RunRight", true);
     const engine::Vector3 before = player->position();
@@ -146,16 +159,68 @@ TEST_F(MovementTest, SidesStopAtBlocksClimbStairsAndPassBeds) {
     EXPECT_EQ(after.y > before.y + 1e-4f, c.climbs);
     EXPECT_EQ(animator->GetBool("RunLeft"), c.moves);
     EXPECT_TRUE(animator->GetBool("RunRight") != c.moves);  // a stop clears only its own side
-    // While swimming up the sides are not looked at.
+    // The jump held on land leaves the sides as they are; swimming up in
+    // water they are not looked at.
     movement->isSwimmingUp = true;
-    const float x0 = player->position().x;
+    float x0 = player->position().x;
+    movement->Update();
+    EXPECT_EQ(player->position().x < x0, c.moves);
+    engine::Entity* water = Block({0, player->position().y - 0.2f}, 4, "Water");
+    water->GetComponent<engine::BoxCollider2D>()->isTrigger = true;
+    x0 = player->position().x;
     movement->Update();
     EXPECT_LT(player->position().x, x0);
+    scene.Destroy(water);
     movement->isSwimmingUp = false;
     movement->updateRunning(RunDirection::None);
     scene.Destroy(obstacle);
     Frame();
   }
+}
+
+TEST_F(MovementTest, AWallAtTheSideNeitherStopsAJumpNorHoldsThePlayerUp) {
+  // The player runs left into a wall of single blocks, four high, and jumps
+  // there; then the same in a shaft one block wide and two deep.
+  for (float y = 0.25f; y < 2; y += 0.5f) Block({-1.5f, y});
+  Block({6, -1.25f});
+  for (float y : {-0.75f, -0.25f}) {
+    Block({5.5f, y});
+    Block({6.5f, y});
+  }
+  struct Case {
+    const char* what;
+    float x, feet;
+  } cases[] = {{"beside a wall", 0, 0}, {"in a shaft", 6, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StandAt(c.x, c.feet);
+    body->SetVelocity({0, 0});
+    Frames(10);
+    movement->updateRunning(RunDirection::Left);
+    Seconds(1);
+    const float wall = c.x == 0 ? -1.25f : 5.75f;
+    EXPECT_GT(player->position().x - 0.2f - wall, 0.02f) << "clear of the wall's seams";
+    movement->Jump();
+    ASSERT_TRUE(movement->isJumping);
+    float top = 0;
+    for (int i = 0; i < 30; ++i) {
+      Frame();
+      top = std::max(top, player->position().y - 0.45f - c.feet);
+    }
+    EXPECT_GT(top, 0.5f);
+    movement->updateRunning(RunDirection::None);
+    Seconds(1);
+    EXPECT_NEAR(player->position().y - 0.45f, c.feet, 0.02f) << "back on the ground";
+  }
+  // Stopped over a hole one block wide, a hair from its far rim, the player
+  // drops in rather than hang on the rim's corner.
+  for (float x = 10; x <= 12; x += 0.5f)
+    if (x != 11) Block({x, -0.25f});
+  Block({11, -1.25f});
+  StandAt(11.04f, 0.015f);
+  body->SetVelocity({0, 0});
+  Seconds(1);
+  EXPECT_NEAR(player->position().y - 0.45f, -1, 0.02f);
 }
 
 TEST_F(MovementTest, FluidSinksAndSwimsUpWithoutJumping) {
@@ -200,19 +265,29 @@ TEST_F(MovementTest, ControlTypeSwitchesArrowsAndJoystick) {
   controls->ArrowLeft = Ui("PlayerControls/LeftArrow");
   controls->ArrowRight = Ui("PlayerControls/RightArrow");
   controls->Joystick = Ui("PlayerControls/Joystick");
+  controls->JumpButton = Ui("PlayerControls/Jump");
   auto* dropdown = Ui("ControlType")->GetComponent<engine::Dropdown>();
   auto* stick = controls->Joystick->GetComponent<engine::RectTransform>();
+  auto* jump = controls->JumpButton->GetComponent<engine::RectTransform>();
+  const engine::Rect jumpHome = jump->ScreenRect();
+  auto apart = [](const engine::Rect& a, const engine::Rect& b) { return !a.Overlaps(b); };
 
   dropdown->SetValue(2);  // the drop-down's own event
   EXPECT_FALSE(controls->ArrowLeft->activeSelf());
   EXPECT_TRUE(controls->Joystick->activeSelf());
   EXPECT_EQ(stick->anchorMin.x, 1);
   EXPECT_EQ(stick->anchoredPosition.x, controls->JoystickRight.x);
+  // The jump button goes to the other side, where the arrows were.
+  EXPECT_TRUE(apart(jump->ScreenRect(), stick->ScreenRect()));
+  EXPECT_NEAR(jump->ScreenRect().x, 1280 - jumpHome.xMax(), 1e-3);
+  EXPECT_NEAR(jump->ScreenRect().y, jumpHome.y, 1e-3);
 
   controls->ControlChangeStart(1);
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(stick->anchorMin.x, 0);
   EXPECT_EQ(stick->anchoredPosition.x, controls->JoystickLeft.x);
+  EXPECT_EQ(jump->ScreenRect(), jumpHome);
+  EXPECT_TRUE(apart(jump->ScreenRect(), stick->ScreenRect()));
 
   controls->ControlChangeStart(7);  // unknown: nothing changes
   EXPECT_TRUE(controls->Joystick->activeSelf());

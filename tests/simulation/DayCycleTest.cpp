@@ -129,21 +129,29 @@ TEST_F(TorchLightTest, FollowsTheDayCycleDimByDayBrightAtNight) {
 }
 
 // The game scene with its loader: the clock shows its first look before the
-// world is read, so the loaded phase's look must come after; a fade under
-// way in the file goes on from where it was, and again after a save.
+// world is read, so the loaded phase's look must follow; a fade under way in
+// the file goes on from where it was, and again after a save.
 class SavedFadeTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Log::SetEchoToStderr(false); }
   void TearDown() override { engine::Log::SetEchoToStderr(true); }
+  // Opens world 0 with this text and runs its first frame (the loader's).
   void Open(const std::string& text) {
     dir.Write("_WorldData_0.dat", text);
     dir.prefs().SetInt("world_index", 0);
+    game.reset();
     game = std::make_unique<TestScene>("Brumora");
     ASSERT_TRUE(*game);
     day = DayCycle::dayCycle.get();
     ASSERT_NE(day, nullptr);
     light = day->GetComponent<engine::Light2D>();
     engine::Time::deltaTime = kDt;
+    game->Frame();
+  }
+  void Open(const DayCycleJSON& clock) {
+    New_WorldJSON w = *ReadWorld(StartingWorldText()).record;
+    w.settings->day_settings = clock;
+    Open(WriteWorld(w));
   }
   WorldTestDir dir;
   std::unique_ptr<TestScene> game;
@@ -151,20 +159,20 @@ class SavedFadeTest : public ::testing::Test {
   engine::Light2D* light = nullptr;
 };
 
-TEST_F(SavedFadeTest, AWorldSavedHalfwayThroughAFadeStartsInItsPhasesLookAndFadesOn) {
-  New_WorldJSON w = *ReadWorld(StartingWorldText()).record;
-  w.settings->day_settings = DayCycleJSON{3, false, 0.5f};
-  Open(WriteWorld(w));
-  game->scene().RunStart();  // the clock's first frame, then the loader's
+TEST_F(SavedFadeTest, AWorldOpenedAtNightLooksLikeNight) {
+  Open(DayCycleJSON{3, false, 1});
   EXPECT_FALSE(day->Day);
   EXPECT_EQ(light->intensity, day->NightIntensity);
   EXPECT_EQ(day->Background->color, day->NightLight);
-  EXPECT_EQ(day->t, 0.5f);
-  game->scene().RunUpdate();
+  for (const engine::Ref<engine::Entity>& arrow : day->Arrows)
+    EXPECT_EQ(arrow->GetComponent<engine::Image>()->color.r, 1);  // white
+}
+
+TEST_F(SavedFadeTest, AWorldSavedHalfwayThroughAFadeFadesOnFromThere) {
+  Open(DayCycleJSON{3, false, 0.5f});
   const float midway = day->DayIntensity + (day->NightIntensity - day->DayIntensity) * 0.5f;
   EXPECT_NEAR(light->intensity, midway, 1e-6);
   EXPECT_NEAR(day->t, 0.5f + kDt / day->duration, 1e-6);
-  game->scene().FlushDestroyed();
 
   ASSERT_TRUE(game->Find<SaveWorld>()->Save());
   const DayCycleJSON saved =
@@ -173,10 +181,7 @@ TEST_F(SavedFadeTest, AWorldSavedHalfwayThroughAFadeStartsInItsPhasesLookAndFade
   EXPECT_EQ(saved.world_time, 3 + kDt);
   EXPECT_EQ(saved.T, day->t);
 
-  game.reset();
   Open(dir.Read("_WorldData_0.dat"));
-  game->scene().RunStart();
-  game->scene().RunUpdate();
   EXPECT_NEAR(day->t, saved.T + kDt / day->duration, 1e-6);
   EXPECT_LT(light->intensity, midway);  // further towards the night
   EXPECT_GT(light->intensity, day->NightIntensity);

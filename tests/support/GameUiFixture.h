@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/EntityTemplate.h"
 #include "platform/core/Resources.h"
@@ -54,18 +55,7 @@ class GameUiTest : public ::testing::Test {
     return Instantiate(*tmpl, tmpl->position(), tmpl->rotation(), parent, scene.get());
   }
 
-  void Frame(float dt = 1.0f / 60.0f) {
-    Time::deltaTime = dt;
-    Input::BeginFrame();
-    EventSystem::Process(*scene);
-    scene->RunStart();
-    scene->RunUpdate();
-    scene->RunTimers(Time::time);
-    scene->RunLateUpdate();
-    scene->FlushDestroyed();
-    Time::time += dt;
-    ++Time::frameCount;
-  }
+  void Frame(float dt = 1.0f / 60.0f) { frames.Frame(scene.get(), dt); }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
@@ -81,6 +71,7 @@ class GameUiTest : public ::testing::Test {
   std::unique_ptr<Scene> scene;
   Camera* camera = nullptr;
   Entity* canvas = nullptr;
+  FrameRunner frames;
 };
 
 }  // namespace uitest

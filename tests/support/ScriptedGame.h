@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/JsonValue.h"
@@ -53,8 +54,9 @@ class ScriptedGameTest : public ::testing::Test {
     // A relative data folder is given from the folder above it.
     const std::filesystem::path data(dir);
     const std::string dataArg = relative_data_dir ? data.filename().string() : dir;
-    std::vector<std::string> argv = {BRUMORA_BINARY, "--headless", "--seed",   std::to_string(seed),
-                                     "--data-dir",   dataArg,      "--script", Path("script.txt")};
+    std::vector<std::string> argv = {BRUMORA_BINARY, "--seed",   std::to_string(seed),
+                                     "--data-dir",   dataArg,    "--script", Path("script.txt")};
+    if (headless) argv.insert(argv.begin() + 1, "--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     const std::string errors = Path("stderr.txt");
     const pid_t pid = ::fork();
@@ -66,6 +68,12 @@ class ScriptedGameTest : public ::testing::Test {
       ::setenv("SDL_VIDEODRIVER", "dummy", 1);
       ::setenv("SDL_RENDER_DRIVER", "software", 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& [name, value] : env) {
+        if (value)
+          ::setenv(name.c_str(), value->c_str(), 1);
+        else
+          ::unsetenv(name.c_str());
+      }
       if (!::freopen(errors.c_str(), "w", stderr)) ::_exit(126);
       if (relative_data_dir && ::chdir(data.parent_path().c_str()) != 0) ::_exit(125);
       if (file_size_limit) {
@@ -107,4 +115,9 @@ class ScriptedGameTest : public ::testing::Test {
   // folder, and a limit on the size of any file the game writes.
   bool relative_data_dir = false;
   std::optional<rlim_t> file_size_limit;
+  // Off: the game opens its window (on the dummy video driver unless env says
+  // otherwise); a script then ends with quit.
+  bool headless = true;
+  // Changes to the game's environment; no value unsets the variable.
+  std::vector<std::pair<std::string, std::optional<std::string>>> env;
 };

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -88,14 +89,7 @@ class TestScene {
   engine::Scene& operator*() const { return *scene_; }
   explicit operator bool() const { return scene_ != nullptr; }
 
-  void Frame() {
-    engine::Time::time += engine::Time::deltaTime;
-    scene_->RunStart();
-    scene_->RunUpdate();
-    scene_->RunTimers(engine::Time::time);
-    scene_->RunLateUpdate();
-    scene_->FlushDestroyed();
-  }
+  void Frame() { frames_.Frame(scene_.get(), engine::Time::deltaTime); }
 
   template <class T>
   T* Find() const {
@@ -106,6 +100,7 @@ class TestScene {
 
  private:
   std::unique_ptr<engine::Scene> scene_;
+  engine::FrameRunner frames_;
 };
 
 inline std::string StartingWorldText() {

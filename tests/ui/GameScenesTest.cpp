@@ -7,11 +7,13 @@
 
 #include "data/PlayerManager.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
@@ -47,17 +49,10 @@ class GameScenesTest : public ::testing::Test {
     ASSERT_NE(scene, nullptr) << error;
   }
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Input::BeginFrame();
-      EventSystem::Process(*scene);
-      scene->RunStart();
-      scene->RunUpdate();
-      scene->RunLateUpdate();
-      scene->FlushDestroyed();
-      Time::time += Time::deltaTime;
-    }
+    for (int i = 0; i < n; ++i) frames.Frame(scene.get(), Time::deltaTime);
   }
   std::unique_ptr<Scene> scene;
+  FrameRunner frames;
 };
 
 TEST_F(GameScenesTest, GameSceneHasTheCameraTheZoomViewAndTheNotices) {
@@ -75,11 +70,14 @@ TEST_F(GameScenesTest, GameSceneHasTheCameraTheZoomViewAndTheNotices) {
   EXPECT_EQ(PopupManager::popup_manager->scene(), scene.get());
   EXPECT_NE(scene->Find("MessageBox")->GetComponent<BrumoraMessageBox>()->MessageBoxWindow,
             nullptr);
-  auto* checkbox = scene->FindPath("Canvas/ZoomCheckbox")->GetComponent<ZoomCheckbox>();
+  auto* checkbox =
+      scene->FindPath("Canvas/SettingsWindow/ZoomCheckbox")->GetComponent<ZoomCheckbox>();
   checkbox->IsOn(true);
   EXPECT_TRUE(ZoomCamera::zoomCamera->isEnabled);
 
-  // The camera comes to rest over the player, and the sky fills the view.
+  // The camera comes to rest over the player, held in the air, and the sky
+  // fills the view.
+  PlayerManager::player->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::kKinematic);
   PlayerManager::player->SetPosition({4, 3, 0});
   Frames(180);
   EXPECT_NEAR(main->entity()->position().x, 4, 1e-3);

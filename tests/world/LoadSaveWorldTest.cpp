@@ -5,6 +5,7 @@
 
 #include "support/WorldTestSupport.h"
 #include "blocks/BlockManager.h"
+#include "camera/SmoothCamera2D.h"
 #include "data/Block.h"
 #include "data/GameDatabase.h"
 #include "data/Item.h"
@@ -16,6 +17,7 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "simulation/DayCycle.h"
 #include "world/LoadWorld.h"
 #include "world/ReturnToMenu.h"
 #include "world/SaveWorld.h"
@@ -95,12 +97,14 @@ class LoadSaveWorldTest : public ::testing::Test {
     ASSERT_TRUE(*game);
     // The loader puts the player at z 0 and the camera at z -10 whatever they were.
     PlayerManager::player->SetPosition({9, 9, 5});
-    engine::Camera::main()->entity()->SetPosition({9, 9, -3});
-    // Only the first frame's start: the loader runs, nothing has moved yet
-    // (the camera follows the player from the first update on). Placement
-    // entities that became their blocks go.
-    game->scene().RunStart();
-    game->scene().FlushDestroyed();
+    engine::Camera* camera = engine::Camera::main();
+    camera->entity()->SetPosition({9, 9, -3});
+    // The first frame: the loader runs. The camera and the day's clock are
+    // held where the file put them (the camera would start to follow the
+    // player, the clock to run), so a save writes what was read.
+    camera->GetComponent<SmoothCamera2D>()->SetEnabled(false);
+    DayCycle::dayCycle->SetEnabled(false);
+    game->Frame();
     save = game->Find<SaveWorld>();
     ASSERT_TRUE(save);
   }
@@ -359,7 +363,7 @@ TEST_F(LoadSaveWorldTest, InventorySlotsComeFromTheFileInOrder) {
     slotOf(1)->setAmount(1);
     slotOf(5)->setItem(apple);
     slotOf(5)->setAmount(2);
-    game->scene().RunStart();
+    game->Frame();
     EXPECT_EQ(slotOf(0)->item->name, "Dirt");
     EXPECT_EQ(slotOf(0)->amount, 5);
     EXPECT_EQ(slotOf(1)->item, nullptr);

@@ -216,8 +216,10 @@ TEST_F(WorldScenarioTest, ARelativeDataFolderAndTheLog) {
   EXPECT_EQ(runs, 2) << log;
 }
 
-// Kills the game at random moments while it saves over and over: the world
-// file is always one of the saved versions, whole.
+// Kills the game while it saves over and over: the world file is always one
+// of the saved versions, whole. Each kill comes right after a chosen save has
+// reached the file, with many saves still to go, so it lands among the saves
+// on a fast machine and a slow one alike.
 TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
   ASSERT_EQ(RunGame("frames 1\n", {"--new-world", "Crash"}), 0) << Read("brumora.log");
   constexpr int kSaves = 60;  // within one stack of Dirt
@@ -230,33 +232,35 @@ TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
     (*w.slots)[0] = SlotJSON{"Dirt", dirt};
     return WriteWorld(w);
   };
-  // Kills land anywhere within the time one whole run takes on this machine.
+  // The Dirt of the whole saved world on disk, or -1 while it is not one.
+  auto savedDirt = [&]() {
+    const std::string text = Read("_WorldData_0.dat");
+    const auto read = ReadWorld(text);
+    if (!read.ok() || !read.record) return -1;
+    const SlotJSON& slot = (*read.record->slots)[0];
+    const int dirt = slot.itemName ? slot.amount : 0;
+    return text == version(dirt) ? dirt : -1;
+  };
   Write("_WorldData_0.dat", StartingWorldText());
-  const auto begin = std::chrono::steady_clock::now();
   ASSERT_EQ(RunGame(loop, {"--world", "0"}), 0) << Read("brumora.log");
-  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
-                         std::chrono::steady_clock::now() - begin)
-                         .count();
-  ASSERT_EQ(Read("_WorldData_0.dat"), version(kSaves));
-  std::mt19937 random(7);
-  int midway = 0;
-  for (int run = 0; run < 100; ++run) {
+  ASSERT_EQ(savedDirt(), kSaves);
+  for (int run = 0; run < 60; ++run) {
+    const int after = 1 + run % (kSaves / 2);
     Write("_WorldData_0.dat", StartingWorldText());
     const pid_t pid = StartGame(loop, {"--world", "0"});
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % whole));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int seen = 0;
+    while ((seen = savedDirt()) >= 0 && seen < after && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    const std::string text = Read("_WorldData_0.dat");
-    const auto read = ReadWorld(text);
-    ASSERT_TRUE(read.ok() && read.record) << "run " << run << ": " << text.substr(0, 200);
-    const SlotJSON& slot = (*read.record->slots)[0];
-    const int dirt = slot.itemName ? slot.amount : 0;
+    ASSERT_GE(seen, 0) << "run " << run << ": a broken world file while the game saved";
+    ASSERT_GE(seen, after) << "run " << run << ": the game did not save " << after << " times";
+    const int dirt = savedDirt();
+    ASSERT_GE(dirt, after) << "run " << run << ": " << Read("_WorldData_0.dat").substr(0, 200);
     ASSERT_LE(dirt, kSaves);
-    ASSERT_EQ(text, version(dirt)) << "run " << run;
-    if (dirt > 0 && dirt < kSaves) ++midway;
   }
-  EXPECT_GE(midway, 5);  // many kills land in the middle of the loop
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ def build():
         files[rel + ".png"] = pic.png()
     for name, samples in sounds.all_sounds():
         files["Sounds/" + name + ".wav"] = sounds.wav_bytes(samples)
+    for rel, text in creatures.mob_part_settings():
+        files[rel] = text.encode("utf-8")
     return files, pics
 
 
@@ -98,7 +100,7 @@ def check(files):
                 problems.append("out of date (run generate.py): " + rel)
         if rel.endswith(".png"):
             decode_png_size(data)
-        else:
+        elif rel.endswith(".wav"):
             found, line = sound_report(os.path.basename(rel)[:-4], data)
             problems += found
             print(line)

@@ -123,6 +123,65 @@ def zombie_attack():
     return _normalise(_edges(out), 0.75)
 
 
+def _squeal(rng, seconds, f_start, f_peak, f_end, peak_at):
+    """A pig's voice: a nasal tone gliding up and down, with a little breath."""
+    n = _n(seconds)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        if t < peak_at:
+            f = f_start + (f_peak - f_start) * (t / peak_at)
+        else:
+            f = f_peak + (f_end - f_peak) * ((t - peak_at) / (seconds - peak_at))
+        f += 18 * math.sin(TAU * 31 * t)  # the wobble of a squeal
+        phase += TAU * f / RATE
+        # Odd harmonics with a buzz make it nasal rather than a whistle.
+        tone = math.sin(phase) + 0.45 * math.sin(3 * phase) + 0.2 * math.sin(5 * phase)
+        env = min(1.0, t / 0.015) * min(1.0, (seconds - t) / (seconds * 0.35))
+        out.append(tone * env + rng.uniform(-0.15, 0.15) * env)
+    return _lp(out, 3200)
+
+
+def pig_hurt():
+    return _normalise(_edges(_squeal(Rng("pig_hurt"), 0.22, 620, 1150, 820, 0.07)), 0.7)
+
+
+def pig_death():
+    rng = Rng("pig_death")
+    first = _squeal(rng, 0.2, 700, 1250, 1000, 0.06)
+    second = _squeal(rng, 0.38, 980, 1050, 420, 0.05)
+    gap = [0.0] * _n(0.04)
+    return _normalise(_edges(first + gap + second), 0.7)
+
+
+def _groan(rng, seconds, f_start, f_end, roughness):
+    """A zombie's voice: a low, rough sawtooth through a dull throat."""
+    n = _n(seconds)
+    out = []
+    phase = 0.0
+    jitter = 0.0
+    for i in range(n):
+        t = i / RATE
+        if i % 180 == 0:
+            jitter = rng.uniform(-5, 5)
+        f = f_start + (f_end - f_start) * (t / seconds) + jitter + 3 * math.sin(TAU * 5 * t)
+        phase += f / RATE
+        saw = 2.0 * (phase % 1.0) - 1.0
+        rough = 1.0 - roughness + roughness * abs(math.sin(TAU * 17 * t))
+        env = min(1.0, t / 0.03) * min(1.0, (seconds - t) / (seconds * 0.4))
+        out.append(saw * rough * env + rng.uniform(-0.3, 0.3) * env)
+    return _lp(_lp(out, 700), 1100)
+
+
+def zombie_hurt():
+    return _normalise(_edges(_groan(Rng("zombie_hurt"), 0.25, 120, 85, 0.5)), 0.75)
+
+
+def zombie_death():
+    return _normalise(_edges(_groan(Rng("zombie_death"), 0.7, 110, 48, 0.7)), 0.75)
+
+
 def place():
     rng = Rng("place")
     n = _n(0.1)
@@ -233,6 +292,10 @@ def all_sounds():
         ("pickup", pickup()),
         ("damage", damage()),
         ("zombie_attack", zombie_attack()),
+        ("pig_hurt", pig_hurt()),
+        ("pig_death", pig_death()),
+        ("zombie_hurt", zombie_hurt()),
+        ("zombie_death", zombie_death()),
         ("place", place()),
         ("click", click()),
         ("ambience", ambience()),

@@ -297,6 +297,27 @@ def inventory():
     return Canvas.from_art(art, pal).outlined(0.3)
 
 
+def settings():
+    """A cog of eight teeth with a hole, lit from the top left."""
+    c = Canvas(16, 16)
+    centre = 8.0
+    for y in range(16):
+        for x in range(16):
+            dx, dy = x + 0.5 - centre, y + 0.5 - centre
+            d = math.hypot(dx, dy)
+            angle = math.atan2(dy, dx)
+            tooth = math.cos(angle * 8) > 0.1
+            outer = 7.0 if tooth else 5.2
+            if d > outer or d < 2.0:
+                continue
+            t = max(0.0, min(1.0, 0.5 + (dx + dy) / 14.0))
+            col = mix(rgb("e4e4e4"), rgb("8a8a8a"), t)
+            if d < 3.1:
+                col = rgb("5a5a5a")
+            c.set(x, y, col)
+    return c.outlined(color=OUTLINE)
+
+
 def _gradient(top, bottom, w=16, h=256, curve=1.0):
     c = Canvas(w, h)
     for y in range(h):
@@ -460,6 +481,7 @@ def all_ui():
         ("zoom_in", zoom_in()),
         ("zoom_out", zoom_out()),
         ("inventory", inventory()),
+        ("settings", settings()),
         ("sky", sky()),
         ("night_sky", night_sky()),
         ("progress_bar_back", progress_bar_back()),

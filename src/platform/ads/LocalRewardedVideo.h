@@ -4,26 +4,27 @@
 
 namespace engine {
 
-// This build has no advertising service. This provider plays a local test
-// video instead: a fixed few seconds of game time, which the interface shows
-// as a panel with the time left and can close early. Watching it to the end
-// earns the reward like a real video would; it never shows or fetches an ad.
+// A demonstration of rewarded videos for a build without an advertising
+// service, used only when asked for (--demo-videos): a "video" is a few
+// seconds of game time on a screen the game draws with ScreenText(), which
+// says it is a demonstration; the player may close it early. Watching it to
+// the end earns the reward like a real video would. It never shows or fetches
+// an ad.
 class LocalRewardedVideo : public RewardedVideoService {
  public:
   enum class State { kIdle, kLoading, kReady, kPlaying, kFinished };
-  static constexpr const char* kPanelText =
-      "Local test video - no advertising service in this build";
+  static constexpr const char* kScreenTitle =
+      "Demonstration video - this build shows no advertising";
 
   explicit LocalRewardedVideo(float videoSeconds = 5.0f, float loadSeconds = 0.5f);
 
   void Initialize(std::function<void()> done) override;
   void Load(const std::string& unitId) override;
   bool IsReady() const override { return state_ == State::kReady; }
-  bool Show(std::function<void(bool rewarded)> onFinished = {}) override;
-  void Update(float deltaTime) override;
-
+  bool Show() override;
   // Closes a playing video before its end: no reward.
-  void Close();
+  void Close() override;
+  std::string ScreenText() const override;
 
   State state() const { return state_; }
   bool playing() const { return state_ == State::kPlaying; }
@@ -31,6 +32,9 @@ class LocalRewardedVideo : public RewardedVideoService {
   float duration() const { return videoSeconds_; }
   // Whether the last video that ended was watched to the end.
   bool rewarded() const { return rewarded_; }
+
+ protected:
+  void Advance(float deltaTime) override;
 
  private:
   void End(bool rewarded);
@@ -41,7 +45,6 @@ class LocalRewardedVideo : public RewardedVideoService {
   float loadLeft_ = 0;
   float timeLeft_ = 0;
   bool rewarded_ = false;
-  std::function<void(bool)> onFinished_;
 };
 
 }  // namespace engine

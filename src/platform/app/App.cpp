@@ -6,8 +6,10 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/ads/LocalRewardedVideo.h"
+#include "platform/ads/NoRewardedVideo.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/app/AppSettings.h"
 #include "platform/app/Automation.h"
@@ -104,8 +106,12 @@ bool App::Init(std::string& error) {
   PreferenceStore::SetCurrent(prefs_.get());
   http_ = std::make_unique<HttpClient>();
   HttpClient::SetCurrent(http_.get());
-  // This build has no advertising or analytics service: honest local stand-ins.
-  videos_ = std::make_unique<LocalRewardedVideo>();
+  // This build has no advertising or analytics service: no video is ever
+  // ready unless demonstrations were asked for, and events go to a local file.
+  if (options_.demoVideos)
+    videos_ = std::make_unique<LocalRewardedVideo>();
+  else
+    videos_ = std::make_unique<NoRewardedVideo>();
   RewardedVideoService::SetCurrent(videos_.get());
   analytics_ = std::make_unique<LocalAnalytics>(dataDir_);
   AnalyticsService::SetCurrent(analytics_.get());
@@ -113,6 +119,7 @@ bool App::Init(std::string& error) {
   Random::Seed(options_.seed.value_or(uint64_t(SDL_GetPerformanceCounter())));
   Time::Reset();
   if (options_.frameTime) frameTime_ = *options_.frameTime;
+  AppSettings::SetDebugKeys(options_.debugKeys);
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGINT, OnTerminate);
   // Past a file-size limit a write then fails (EFBIG) and the save says so,
@@ -125,6 +132,19 @@ bool App::Init(std::string& error) {
     window.targetFrameRate = AppSettings::TargetFrameRate();
     window_ = RenderDevice::OpenWindow(window, error);
     if (!window_) return false;
+    // Without a display SDL falls back on a window nobody sees, and the game
+    // would run on unseen for ever: unless that driver was asked for, stop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !(asked && *asked)) {
+      window_.reset();
+      error =
+          "no display found (is DISPLAY or WAYLAND_DISPLAY set?); to play without a window use "
+          "--headless with --script FILE";
+      return false;
+    }
     SDL_StopTextInput();  // on until a text field takes focus
   }
   // No sound device headless (and none needed): every sound call is then skipped.

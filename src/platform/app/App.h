@@ -16,7 +16,7 @@ class FileStore;
 class PreferenceStore;
 class RenderDevice;
 class HttpClient;
-class LocalRewardedVideo;
+class RewardedVideoService;
 class LocalAnalytics;
 
 // The running program: the current scene, the frame loop in the engine's frame
@@ -87,7 +87,7 @@ class App : public ScriptHost {
   std::string dataDir_;
   std::unique_ptr<FileStore> files_;
   std::unique_ptr<HttpClient> http_;
-  std::unique_ptr<LocalRewardedVideo> videos_;
+  std::unique_ptr<RewardedVideoService> videos_;
   std::unique_ptr<LocalAnalytics> analytics_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Scene> scene_;

@@ -8,6 +8,7 @@ namespace engine {
 const char* AppUsage() {
   return "usage: brumora [--headless] [--data-dir DIR] [--seed N] [--frame-time S]\n"
          "               [--script FILE] [--world N | --new-world NAME] [--assets DIR]\n"
+         "               [--demo-videos] [--debug-keys]\n"
          "       brumora --check-world FILE\n"
          "       brumora --check-world-list FILE\n";
 }
@@ -28,6 +29,10 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args,
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--demo-videos") {
+      o.demoVideos = true;
+    } else if (a == "--debug-keys") {
+      o.debugKeys = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data-dir") {

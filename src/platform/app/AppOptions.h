@@ -7,7 +7,7 @@
 namespace engine {
 
 // The command line: brumora [--headless] [--data-dir DIR] [--seed N] [--frame-time S]
-// [--script FILE] [--world N | --new-world NAME]
+// [--script FILE] [--world N | --new-world NAME] [--debug-keys]
 struct AppOptions {
   bool headless = false;
   std::string dataDir;
@@ -17,6 +17,10 @@ struct AppOptions {
   std::optional<int> world;
   std::optional<std::string> newWorld;
   std::string assetDir;  // --assets DIR: a folder holding resources/
+  // --demo-videos: rewarded videos are local demonstrations that say so on
+  // screen; without it no video is ever ready (this build has no ad service).
+  bool demoVideos = false;
+  bool debugKeys = false;  // --debug-keys: the developers' shortcut keys work
   bool help = false;
 };
 

@@ -11,10 +11,15 @@ class AppSettings {
   // 0: no vertical sync; 1 or more: wait for the display.
   static void SetVSyncCount(int count) { vSyncCount_ = count; }
   static int VSyncCount() { return vSyncCount_; }
+  // The developers' shortcut keys (spawning mobs, ...): off unless the game
+  // was started with --debug-keys, so a player's key press never triggers one.
+  static void SetDebugKeys(bool on) { debugKeys_ = on; }
+  static bool DebugKeys() { return debugKeys_; }
 
  private:
   static inline int targetFrameRate_ = 60;
   static inline int vSyncCount_ = 1;
+  static inline bool debugKeys_ = false;
 };
 
 }  // namespace engine

@@ -18,7 +18,12 @@ void FrameRunner::Update(Scene* scene, float dt) {
   // The fixed steps that fall within this frame; they catch up after a long one.
   Physics2D& physics = Physics2D::Of(*scene);
   const double frameEnd = Time::time + dt;
-  if (physicsClock_ > frameEnd) physicsClock_ = Time::time;  // game time was reset
+  // A runner begins at the game time it first sees, and starts again when game
+  // time was reset: it never replays steps from before it ran.
+  if (!clockStarted_ || physicsClock_ > frameEnd) {
+    physicsClock_ = Time::time;
+    clockStarted_ = true;
+  }
   while (physicsClock_ + Time::fixedDeltaTime <= frameEnd + 1e-9) {
     physicsClock_ += Time::fixedDeltaTime;
     Time::inFixedStep = true;

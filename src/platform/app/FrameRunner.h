@@ -27,6 +27,7 @@ class FrameRunner {
  private:
   WorldPointer pointer_;
   double physicsClock_ = 0;  // game time the physics steps have reached
+  bool clockStarted_ = false;
   float dt_ = 0;
 };
 

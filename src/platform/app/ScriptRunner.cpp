@@ -73,7 +73,8 @@ bool CompareDumpValue(const std::optional<JsonValue>& actual, const std::string&
   JsonValue want(expected);
   auto parsed = ParseJson(expected);
   if (auto* v = std::get_if<JsonValue>(&parsed)) want = *v;
-  const JsonValue got = actual.value_or(JsonValue());
+  JsonValue got;  // not value_or(JsonValue()): GCC 12 warns falsely on its temporary
+  if (actual) got = *actual;
   const std::string shown = actual ? got.Dump() : "absent";
   bool ok;
   if (got.IsNumber() && want.IsNumber()) {

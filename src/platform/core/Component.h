@@ -132,6 +132,7 @@ class Component : public Object {
   bool started_ = false;
   bool awoken_ = false;
   bool destroyed_ = false;
+  bool destroyQueued_ = false;  // DestroyComponent asked, once
   std::unique_ptr<std::vector<TimerEntry>> timers_;
 
   void ScheduleTimer(std::string name, double due, float period, bool repeating,

@@ -135,6 +135,7 @@ void Entity::SetParent(Entity* parent, bool worldPositionStays) {
   to.push_back(std::move(self));
   const bool wasActive = activeInHierarchy();
   parent_ = parent;
+  if (parent) scene_->NoteLateArrival(parent);
 
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
@@ -212,6 +213,7 @@ Component* Entity::Attach(std::unique_ptr<Component> component, uint32_t hooks, 
   raw->hooks_ = hooks;
   components_.push_back(std::move(component));
   scene_->Register(raw);
+  scene_->NoteLateArrival(this);
   if (awake) {
     raw->awoken_ = true;
     raw->Awake();

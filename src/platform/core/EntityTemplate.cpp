@@ -240,8 +240,10 @@ class TemplateInstantiator {
       // On an instance node, an entry patches the template's component of that type.
       Component* target = nullptr;
       if (node.base)
-        for (const auto& c : e->components_)
-          if (std::type_index(typeid(*c)) == data.type->typeIndex()) target = c.get();
+        for (const auto& c : e->components_) {
+          const Component& component = *c;
+          if (std::type_index(typeid(component)) == data.type->typeIndex()) target = c.get();
+        }
       Fill(target ? target : Add(e, data), data, here);
     }
     for (const TemplateNode& child : node.children) Build(child, e, &here);

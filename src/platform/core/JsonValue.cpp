@@ -74,7 +74,9 @@ std::optional<JsonValue> JsonValue::AtPath(std::string_view path) const {
     const std::string_view part = path.substr(0, dot);
     path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     if (part == "length" && path.empty() && (at->IsArray() || at->IsObject()))
-      return JsonValue(int64_t(at->Size()));
+      // Built in place: moving a temporary here draws a false -Wmaybe-uninitialized
+      // from GCC 12 in sanitizer builds.
+      return std::optional<JsonValue>(std::in_place, int64_t(at->Size()));
     if (at->IsArray()) {
       size_t index = 0;
       auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), index);

@@ -11,15 +11,26 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
   // Every entity goes, with OnDestroy, before the services it may still use.
-  for (const auto& root : roots_) MarkDestroyed(root.get());
-  for (const auto& root : roots_) DestroyTree(root.get());
+  // Locked: entities and components that OnDestroy makes now go in this
+  // teardown too, and nothing is freed until every OnDestroy has run.
+  locked_ = true;
+  tearingDown_ = true;
+  for (size_t i = 0; i < roots_.size(); ++i) MarkDestroyed(roots_[i].get());
+  do {
+    lateArrivals_ = false;
+    for (size_t i = 0; i < roots_.size(); ++i) DestroyTree(roots_[i].get());
+  } while (lateArrivals_);
+  destroyQueue_.clear();
+  componentDestroyQueue_.clear();
   updates_.clear();
   fixedUpdates_.clear();
   lateUpdates_.clear();
   pendingStart_.clear();
   roots_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-    services_.erase(typeid(**it));
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    const SceneService& service = **it;
+    services_.erase(typeid(service));
+  }
   if (active_ == this) active_ = nullptr;
 }
 
@@ -28,6 +39,10 @@ Entity* Scene::CreateEntity(std::string name, Entity* parent) {
   std::unique_ptr<Entity> entity(new Entity(this, std::move(name)));
   Entity* raw = entity.get();
   raw->parent_ = parent;
+  if (tearingDown_ || (parent && parent->destroyPending_)) {
+    raw->destroyPending_ = true;
+    NoteLateArrival(raw);
+  }
   (parent ? parent->children_ : roots_).push_back(std::move(entity));
   ++entityCount_;
   return raw;
@@ -52,65 +67,87 @@ void Scene::Destroy(Entity* entity) {
 }
 
 void Scene::DestroyComponent(Component* component) {
-  if (!component || component->destroyed_) return;
+  if (!component || component->destroyed_ || component->destroyQueued_) return;
+  Entity* owner = component->entity_;
+  if (!owner || owner->scene_ != this || owner->destroyPending_) return;
+  component->destroyQueued_ = true;
   componentDestroyQueue_.push_back(component);
 }
 
-// OnDestroy and timer cancel for a whole tree; memory is freed by the caller.
+void Scene::Retire(Component* c) {
+  if (c->destroyed_) return;
+  c->destroyed_ = true;
+  c->CancelAllInvokes();
+  if (c->awoken_) c->OnDestroy();
+}
+
+// OnDestroy and timer cancel for a whole tree, marked as going; memory is freed
+// by the caller. Index loops: OnDestroy may add components and children here.
 void Scene::DestroyTree(Entity* entity) {
-  for (const auto& c : entity->components_) {
-    if (c->destroyed_) continue;
-    c->destroyed_ = true;
-    c->CancelAllInvokes();
-    if (c->awoken_) c->OnDestroy();
-  }
+  entity->destroyPending_ = true;
+  for (size_t i = 0; i < entity->components_.size(); ++i) Retire(entity->components_[i].get());
   for (size_t i = 0; i < entity->children_.size(); ++i) DestroyTree(entity->children_[i].get());
 }
 
 void Scene::FlushDestroyed() {
-  // OnDestroy may destroy more; keep going until the frame is clean.
-  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+  if (locked_ || (destroyQueue_.empty() && componentDestroyQueue_.empty())) return;
+  locked_ = true;
+  lateArrivals_ = false;
+  // Rounds: OnDestroy may destroy more, and make or add things under what is
+  // going. Nothing is freed until no round has anything left to do.
+  std::vector<Component*> removed;
+  std::vector<Entity*> doomed;
+  while (true) {
+    if (destroyQueue_.empty() && componentDestroyQueue_.empty()) {
+      if (!lateArrivals_) break;
+      lateArrivals_ = false;
+      for (size_t i = 0; i < doomed.size(); ++i) DestroyTree(doomed[i]);
+      continue;
+    }
     std::vector<Component*> components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    for (Component* c : components) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      c->CancelAllInvokes();
-      if (c->awoken_) c->OnDestroy();
-    }
+    for (Component* c : components) Retire(c);
+    removed.insert(removed.end(), components.begin(), components.end());
 
     std::vector<Entity*> batch = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<Entity*> tops;
     for (Entity* e : batch)
-      if (!e->parent_ || !e->parent_->destroyPending_) tops.push_back(e);
-    for (Entity* e : tops) DestroyTree(e);
-
-    auto dead = [](Component* c) { return c->destroyed_; };
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(updates_, dead);
-    std::erase_if(fixedUpdates_, dead);
-    std::erase_if(lateUpdates_, dead);
-
-    for (Component* c : components) {
-      Entity* owner = c->entity_;
-      std::erase_if(owner->components_, [&](auto& p) { return p.get() == c; });
-    }
-    // One pass per parent, so destroying many siblings stays linear.
-    std::vector<Entity*> parents;
-    bool roots = false;
-    for (Entity* e : tops) {
-      if (e->parent_)
-        parents.push_back(e->parent_);
-      else
-        roots = true;
-    }
-    std::sort(parents.begin(), parents.end());
-    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-    auto pending = [](const std::unique_ptr<Entity>& e) { return e->destroyPending_; };
-    for (Entity* p : parents) std::erase_if(p->children_, pending);
-    if (roots) std::erase_if(roots_, pending);
+      if (!e->parent_ || !e->parent_->destroyPending_) {
+        DestroyTree(e);
+        doomed.push_back(e);
+      }
   }
+
+  auto dead = [](Component* c) { return c->destroyed_; };
+  std::erase_if(pendingStart_, dead);
+  std::erase_if(updates_, dead);
+  std::erase_if(fixedUpdates_, dead);
+  std::erase_if(lateUpdates_, dead);
+
+  // A component destroyed alone leaves its entity; one whose entity went since
+  // goes with it.
+  for (Component* c : removed) {
+    Entity* owner = c->entity_;
+    if (!owner->destroyPending_)
+      std::erase_if(owner->components_, [&](auto& p) { return p.get() == c; });
+  }
+  // The trees go from their live parents, one pass per parent, so destroying
+  // many siblings stays linear. A tree whose parent went later in the flush
+  // goes with that parent.
+  std::vector<Entity*> parents;
+  bool roots = false;
+  for (Entity* e : doomed) {
+    if (!e->parent_)
+      roots = true;
+    else if (!e->parent_->destroyPending_)
+      parents.push_back(e->parent_);
+  }
+  std::sort(parents.begin(), parents.end());
+  parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+  auto pending = [](const std::unique_ptr<Entity>& e) { return e->destroyPending_; };
+  for (Entity* p : parents) std::erase_if(p->children_, pending);
+  if (roots) std::erase_if(roots_, pending);
+  locked_ = false;
 }
 
 void Scene::RunStart() {

@@ -19,8 +19,10 @@ class SceneService {
   virtual ~SceneService() = default;
 };
 
+class FrameRunner;
+
 // A loaded scene: its entity trees, its frame-hook lists, timers and services.
-// The frame loop (platform/app) calls the phases in the engine's frame order.
+// FrameRunner (platform/app) runs its frame phases in the engine's order.
 class Scene {
  public:
   explicit Scene(std::string name);
@@ -34,10 +36,16 @@ class Scene {
   static Scene* Active() { return active_; }
   static void SetActive(Scene* scene) { active_ = scene; }
 
+  // Made under an entity that is going (or while the scene goes), it goes too.
   Entity* CreateEntity(std::string name, Entity* parent = nullptr);
   // Destruction takes effect at the end of the frame; until then the entity works.
   void Destroy(Entity* entity);
+  // A component of an entity that is going already goes with it.
   void DestroyComponent(Component* component);
+  // True while destructions are carried out at the end of a frame or the scene
+  // goes. Nothing is freed under those loops: what is destroyed then waits for
+  // the next round, and what is made under a dying entity joins it.
+  bool IsLocked() const { return locked_; }
 
   const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
   // First entity with exactly this name, depth first in child order.
@@ -46,13 +54,6 @@ class Scene {
   Entity* FindPath(std::string_view path) const;
   std::vector<Entity*> FindAllWithTag(std::string_view tag) const;
 
-  // Frame phases.
-  void RunFixedUpdate();
-  void RunStart();
-  void RunUpdate();
-  void RunTimers(double now);
-  void RunLateUpdate();
-  void FlushDestroyed();
   // App lifecycle, to every component of every live entity.
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -81,10 +82,24 @@ class Scene {
  private:
   friend class Entity;
   friend class Component;
+  friend class FrameRunner;
+
+  // Frame phases, in the order FrameRunner calls them.
+  void RunFixedUpdate();
+  void RunStart();
+  void RunUpdate();
+  void RunTimers(double now);
+  void RunLateUpdate();
+  void FlushDestroyed();
 
   void Register(Component* component);
   void MarkDestroyed(Entity* entity);
   void DestroyTree(Entity* entity);
+  static void Retire(Component* component);
+  // Something was made, added or moved under a dying entity while locked.
+  void NoteLateArrival(const Entity* at) {
+    if (locked_ && at->destroyPending_) lateArrivals_ = true;
+  }
 
   static inline Scene* active_ = nullptr;
 
@@ -96,6 +111,9 @@ class Scene {
   std::vector<Component*> lateUpdates_;
   std::vector<Entity*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
+  bool locked_ = false;
+  bool tearingDown_ = false;
+  bool lateArrivals_ = false;
   TimerQueue timers_;
   size_t entityCount_ = 0;
   std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -134,19 +135,31 @@ Rgba Picture::Sample(float u, float v) const {
           mix(c00.b, c10.b, c01.b, c11.b), mix(c00.a, c10.a, c01.a, c11.a)};
 }
 
-std::optional<Picture> Picture::DecodePng(std::string_view bytes, std::string* error) {
+std::optional<Picture::Size> Picture::PngSize(std::string_view bytes) {
+  // The signature, then the IHDR chunk, which always comes first, with the size.
+  if (bytes.size() < 33 || bytes.substr(0, 8) != kPngSignature || bytes.substr(12, 4) != "IHDR")
+    return std::nullopt;
+  const uint32_t w = BigEndian32(bytes, 16), h = BigEndian32(bytes, 20);
+  // PNG sizes are below 2^31; anything larger is a broken header.
+  if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::nullopt;
+  return Size{int(w), int(h)};
+}
+
+std::optional<Picture> Picture::DecodePng(std::string_view bytes, int maxWidth, int maxHeight,
+                                          std::string* error) {
   auto fail = [&](std::string why) -> std::optional<Picture> {
     if (error) *error = std::move(why);
     return std::nullopt;
   };
-  // Signature, then the IHDR chunk with the size: checked before decoding so
-  // a hostile header cannot ask for gigabytes.
-  if (bytes.size() < 33 || bytes.substr(0, 8) != kPngSignature || bytes.substr(12, 4) != "IHDR")
-    return fail("not a PNG picture");
-  const uint32_t w = BigEndian32(bytes, 16), h = BigEndian32(bytes, 20);
-  if (w == 0 || h == 0 || w > uint32_t(kMaxSide) || h > uint32_t(kMaxSide))
-    return fail("PNG picture of " + std::to_string(w) + " x " + std::to_string(h) +
-                " pixels is refused (at most " + std::to_string(kMaxSide) + " a side)");
+  // Checked before decoding so a hostile header cannot ask for gigabytes.
+  const std::optional<Size> size = PngSize(bytes);
+  if (!size) return fail("not a PNG picture");
+  maxWidth = std::min(maxWidth, kMaxSide);
+  maxHeight = std::min(maxHeight, kMaxSide);
+  if (size->width <= 0 || size->height <= 0 || size->width > maxWidth || size->height > maxHeight)
+    return fail("PNG picture of " + std::to_string(size->width) + " x " +
+                std::to_string(size->height) + " pixels is refused (at most " +
+                std::to_string(maxWidth) + " x " + std::to_string(maxHeight) + ")");
 
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return fail(std::string("cannot read the PNG: ") + SDL_GetError());

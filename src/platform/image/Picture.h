@@ -51,7 +51,19 @@ class Picture {
   // Differs after every change of pixels or settings, also between pictures.
   uint64_t version() const { return version_; }
 
-  static std::optional<Picture> DecodePng(std::string_view bytes, std::string* error = nullptr);
+  // Width and height from a PNG's header, without decoding; nullopt when the
+  // bytes do not start like a PNG.
+  struct Size {
+    int width = 0, height = 0;
+  };
+  static std::optional<Size> PngSize(std::string_view bytes);
+  // A picture up to maxWidth x maxHeight: a larger one is refused from its
+  // header, before anything is decoded.
+  static std::optional<Picture> DecodePng(std::string_view bytes, int maxWidth, int maxHeight,
+                                          std::string* error = nullptr);
+  static std::optional<Picture> DecodePng(std::string_view bytes, std::string* error = nullptr) {
+    return DecodePng(bytes, kMaxSide, kMaxSide, error);
+  }
   std::optional<std::string> EncodePng(std::string* error = nullptr) const;
 
  private:

@@ -184,27 +184,39 @@ void Animator::Enter(const AnimatorController::State* state) {
   state_ = state;
   current_ = state->name;
   time_ = 0;
+  parts_.clear();
 }
 
 void Animator::Pose() {
   if (!state_) return;
   const float t = state_->loop ? std::fmod(time_, state_->length) : std::min(time_, state_->length);
-  for (const auto& track : state_->tracks) {
-    Entity* part = entity()->Find(track.path);
+  if (parts_.size() != state_->tracks.size()) {
+    parts_.clear();
+    for (const auto& track : state_->tracks) {
+      Entity* part = entity()->Find(track.path);
+      parts_.emplace_back(part);
+      if (part && !rest_.count(track.path))
+        rest_[track.path] = {part->localPosition(), part->localEulerAngles()};
+    }
+  }
+  for (size_t i = 0; i < state_->tracks.size(); ++i) {
+    const auto& track = state_->tracks[i];
+    Entity* part = parts_[i].get();
     if (!part) continue;
-    if (!rest_.count(track.path))
-      rest_[track.path] = {part->localPosition(), part->localEulerAngles()};
     const float value = track.At(t);
-    Vector3 p = part->localPosition();
+    // A part already in its pose is left alone: moving it costs its renderers
+    // and colliders their indexes, and most poses hold still most frames.
+    const Vector3 p = part->localPosition();
     switch (track.property) {
       case AnimatorController::Track::Property::kRotation:
-        part->SetLocalEulerAngles({0, 0, value});
+        if (part->localEulerAngles() != Vector3{0, 0, value})
+          part->SetLocalEulerAngles({0, 0, value});
         break;
       case AnimatorController::Track::Property::kX:
-        part->SetLocalPosition({value, p.y, p.z});
+        if (p.x != value) part->SetLocalPosition({value, p.y, p.z});
         break;
       case AnimatorController::Track::Property::kY:
-        part->SetLocalPosition({p.x, value, p.z});
+        if (p.y != value) part->SetLocalPosition({p.x, value, p.z});
         break;
     }
   }

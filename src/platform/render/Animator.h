@@ -80,6 +80,7 @@ class Animator : public Component {
     Vector3 euler;
   };
   std::map<std::string, Rest> rest_;  // each animated part as it was before any pose
+  std::vector<Ref<Entity>> parts_;    // the part of each track of the state playing
   std::map<std::string, bool> bools_;
   std::map<std::string, bool> triggers_;
   const AnimatorController::State* state_ = nullptr;

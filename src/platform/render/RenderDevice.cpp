@@ -42,8 +42,24 @@ void SdlTexture::Destroy(std::unique_ptr<Texture>& t) {
   t.reset();
 }
 
-RenderDevice::RenderDevice() : native_(std::make_unique<Native>()) {}
-RenderDevice::~RenderDevice() = default;
+namespace {
+std::vector<RenderDevice*>& Devices() {
+  static std::vector<RenderDevice*> devices;
+  return devices;
+}
+}  // namespace
+
+RenderDevice::RenderDevice() : native_(std::make_unique<Native>()) {
+  Devices().push_back(this);
+}
+
+RenderDevice::~RenderDevice() {
+  std::erase(Devices(), this);
+}
+
+void RenderDevice::ForgetTextureEverywhere(const Sprite& sprite) {
+  for (RenderDevice* device : Devices()) device->ForgetTexture(sprite);
+}
 
 bool RenderDevice::ok() const {
   return native_->renderer != nullptr;

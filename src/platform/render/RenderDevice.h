@@ -96,6 +96,8 @@ class RenderDevice {
   const Texture* GetTexture(const Sprite& sprite);
   // Frees a picture made in memory once its sprite is gone.
   void ForgetTexture(const Sprite& sprite);
+  // The same on every device there is; a sprite made in memory does this as it goes.
+  static void ForgetTextureEverywhere(const Sprite& sprite);
   // The pixels a camera draws into for this render texture, made on first use.
   const Texture* GetRenderTarget(const RenderTexture& target);
 

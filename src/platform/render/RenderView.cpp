@@ -1,10 +1,23 @@
 #include "platform/render/RenderView.h"
 
+#include <algorithm>
+
 #include "platform/core/Entity.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/Material.h"
 
 namespace engine {
+
+bool RenderView::AnyLightReaches(const Rect& area) const {
+  for (const Light2D* light : lights) {
+    const Vector2 at = light->entity()->position().xy();
+    // Distance from the light to the nearest point of the rectangle.
+    const float dx = std::max({area.x - at.x, 0.0f, at.x - area.xMax()});
+    const float dy = std::max({area.y - at.y, 0.0f, at.y - area.yMax()});
+    if (dx * dx + dy * dy < light->radius * light->radius) return true;
+  }
+  return false;
+}
 
 Color RenderView::LightAt(Vector2 p) const {
   Color l = ambient;

@@ -26,6 +26,8 @@ struct RenderView {
     return {targetWidth * 0.5f + (world.x - centre.x) * pixelsPerUnit,
             targetHeight * 0.5f - (world.y - centre.y) * pixelsPerUnit};
   }
+  // Whether a point light reaches into this world rectangle.
+  bool AnyLightReaches(const Rect& area) const;
   // Light falling on a world point: the scene light plus every point light near it.
   Color LightAt(Vector2 world) const;
   // The colour `color` is drawn in with this material at this point.

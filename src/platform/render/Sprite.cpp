@@ -7,6 +7,8 @@
 #include "platform/core/JsonFieldReader.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
+#include "platform/image/Picture.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 
@@ -58,7 +60,10 @@ bool ReadSettings(Sprite& sprite, const JsonValue& json, const std::string& file
 }  // namespace
 
 Sprite::Sprite() : id_(nextSpriteId++) {}
-Sprite::~Sprite() = default;
+Sprite::~Sprite() {
+  // A picture made in memory (a downloaded skin) may be replaced many times.
+  if (pixels_) RenderDevice::ForgetTextureEverywhere(*this);
+}
 
 bool Sprite::ReadPngSize(std::string_view h, int& width, int& height) {
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

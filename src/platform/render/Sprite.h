@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Picture;
+
 // A picture (or a part of one) placed in the world. Loading reads only the
 // file's header, so templates load with no renderer; the pixels are read when
 // something first draws it.

@@ -5,6 +5,7 @@
 
 #include "platform/core/FieldVisitor.h"
 #include "platform/render/Material.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderView.h"
 #include "platform/render/Sprite.h"
@@ -63,9 +64,36 @@ void SpriteRenderer::Draw(const RenderView& view) {
   q.centre = Vector2{px * w, (1 - py) * h};
   q.flipX = fx;
   q.flipY = fy;
-  q.tint = view.Shade(color, material,
-                      Vector2{bounds().x + bounds().width / 2, bounds().y + bounds().height / 2});
-  view.device->DrawQuad(*texture, q);
+  const Rect& b = bounds();
+  q.tint = view.Shade(color, material, Vector2{b.x + b.width / 2, b.y + b.height / 2});
+
+  // Near a torch at high quality: each quarter lit at its own centre.
+  const int pieces = QualitySettings::lightDivisions();
+  const bool lit = !material || material->lit;
+  const int sw = int(q.source.width), sh = int(q.source.height);
+  if (pieces < 2 || !lit || !view.AnyLightReaches(b) || angle_ != 0 || sw % 2 || sh % 2) {
+    view.device->DrawQuad(*texture, q);
+    return;
+  }
+  const float left = position_.x - px * w / k, top = position_.y + (1 - py) * h / k;
+  QuadDraw part = q;
+  part.dest.width = w / 2;
+  part.dest.height = h / 2;
+  part.source.width = float(sw / 2);
+  part.source.height = float(sh / 2);
+  for (int j = 0; j < 2; ++j) {
+    for (int i = 0; i < 2; ++i) {
+      part.dest.x = q.dest.x + float(i) * w / 2;
+      part.dest.y = q.dest.y + float(j) * h / 2;
+      // A flipped sprite shows the other half of its picture on each side.
+      part.source.x = q.source.x + float((fx ? 1 - i : i) * (sw / 2));
+      part.source.y = q.source.y + float((fy ? 1 - j : j) * (sh / 2));
+      const Vector2 centre{left + (float(i) + 0.5f) * w / k / 2,
+                           top - (float(j) + 0.5f) * h / k / 2};
+      part.tint = view.Shade(color, material, centre);
+      view.device->DrawQuad(*texture, part);
+    }
+  }
 }
 
 }  // namespace engine

@@ -27,10 +27,22 @@ struct CacheState {
   std::map<int, TTF_Font*> fonts;
   std::string fontData;  // the file, read once for every size
   bool fontMissing = false;
+  bool startedFonts = false;  // TTF_Init was ours, so TTF_Quit is too
   std::unordered_map<std::string, Entry> entries;
   SDL_Renderer* renderer = nullptr;
   int64_t frame = 0;
   std::string fontFile;
+
+  void CloseFonts() {
+    for (auto& [size, font] : fonts) TTF_CloseFont(font);
+    fonts.clear();
+  }
+  // At exit. Textures are left to their renderer, which frees them when it goes
+  // and may be gone already.
+  ~CacheState() {
+    CloseFonts();
+    if (startedFonts) TTF_Quit();
+  }
 };
 
 CacheState& C() {
@@ -43,10 +55,13 @@ TTF_Font* Font(int pixelSize) {
   if (c.fontMissing) return nullptr;
   auto it = c.fonts.find(pixelSize);
   if (it != c.fonts.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    Log::Error("text: cannot start the font library: ", TTF_GetError());
-    c.fontMissing = true;
-    return nullptr;
+  if (!TTF_WasInit()) {
+    if (TTF_Init() != 0) {
+      Log::Error("text: cannot start the font library: ", TTF_GetError());
+      c.fontMissing = true;
+      return nullptr;
+    }
+    c.startedFonts = true;
   }
   const std::string file = TextCache::FontFile();
   if (c.fontData.empty()) {
@@ -59,10 +74,7 @@ TTF_Font* Font(int pixelSize) {
     }
     c.fontData = std::move(*data);
   }
-  if (c.fonts.size() >= kMaxFonts) {
-    for (auto& [size, f] : c.fonts) TTF_CloseFont(f);
-    c.fonts.clear();
-  }
+  if (c.fonts.size() >= kMaxFonts) c.CloseFonts();
   SDL_RWops* rw = SDL_RWFromConstMem(c.fontData.data(), int(c.fontData.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) {
@@ -88,8 +100,7 @@ std::string TextCache::FontFile() {
 void TextCache::SetFontFile(std::string file) {
   FreeTextures();
   CacheState& c = C();
-  for (auto& [size, font] : c.fonts) TTF_CloseFont(font);
-  c.fonts.clear();
+  c.CloseFonts();
   c.fontData.clear();
   c.fontMissing = false;
   c.fontFile = std::move(file);

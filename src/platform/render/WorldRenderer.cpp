@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderTexture.h"
@@ -60,7 +61,7 @@ void WorldRenderer::RenderCamera(Scene& scene, const Camera& camera, RenderDevic
         haveGlobal = true;
         view.ambient = Color{l->color.r * l->intensity, l->color.g * l->intensity,
                              l->color.b * l->intensity, 1};
-      } else if (l->radius > 0 && l->intensity > 0) {
+      } else if (QualitySettings::pointLights() && l->radius > 0 && l->intensity > 0) {
         const Vector2 p = l->entity()->position().xy();
         const Rect reach{p.x - l->radius, p.y - l->radius, 2 * l->radius, 2 * l->radius};
         if (reach.Overlaps(area)) view.lights.push_back(l);

@@ -31,6 +31,16 @@ class ButtonAction : public Component {
       return c != nullptr;
     });
   }
+  // An operation on the one instance `find` gives (a registered service of
+  // the scene), wherever the button that runs it sits.
+  template <class T, auto Op>
+  static void RegisterOnInstance(std::string name, T* (*find)()) {
+    RegisterOperation(std::move(name), [find](Entity&) {
+      T* c = find();
+      if (c) (c->*Op)();
+      return c != nullptr;
+    });
+  }
   static bool IsKnown(const std::string& name);
 
   void Fields(FieldVisitor& v) override;

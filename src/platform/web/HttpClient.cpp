@@ -10,7 +10,7 @@ namespace engine {
 struct HttpClient::Transfer {
   RequestId id = 0;
   std::string url;
-  size_t cap = 0;
+  HttpLimits limits;
   CURL* easy = nullptr;
   std::string body;
   bool oversize = false;
@@ -25,7 +25,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
   // MAXFILESIZE does not stop a chunked answer: the cap is enforced here.
-  if (t->body.size() + n > t->cap) {
+  if (t->body.size() + n > t->limits.maxBytes) {
     t->oversize = true;
     return 0;
   }
@@ -63,7 +63,7 @@ HttpResult Outcome(Transfer& t, CURLcode code) {
   }
   r.kind = HttpResult::Kind::kConnectionError;
   if (t.oversize || code == CURLE_FILESIZE_EXCEEDED) {
-    r.error = "the answer is larger than " + std::to_string(t.cap) + " bytes";
+    r.error = "the answer is larger than " + std::to_string(t.limits.maxBytes) + " bytes";
   } else {
     r.error = curl_easy_strerror(code);
     if (t.errorText[0]) r.error += std::string(": ") + t.errorText;
@@ -92,18 +92,18 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient::RequestId HttpClient::GetText(std::string url, Callback done) {
-  return Start(std::move(url), options_.maxTextBytes, std::move(done));
+  return Get(std::move(url), options_.text, std::move(done));
 }
 
 HttpClient::RequestId HttpClient::GetBinary(std::string url, Callback done) {
-  return Start(std::move(url), options_.maxBinaryBytes, std::move(done));
+  return Get(std::move(url), options_.binary, std::move(done));
 }
 
-HttpClient::RequestId HttpClient::Start(std::string url, size_t cap, Callback done) {
+HttpClient::RequestId HttpClient::Get(std::string url, const HttpLimits& limits, Callback done) {
   auto t = std::make_unique<Transfer>();
   t->id = nextId_++;
   t->url = std::move(url);
-  t->cap = cap;
+  t->limits = limits;
   const RequestId id = t->id;
   callbacks_[id] = std::move(done);
   {
@@ -174,10 +174,10 @@ void HttpClient::Work() {
       curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
       curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
       curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-      curl_easy_setopt(e, CURLOPT_MAXREDIRS, options_.maxRedirects);
-      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
+      curl_easy_setopt(e, CURLOPT_MAXREDIRS, t->limits.maxRedirects);
+      curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->limits.timeoutMs);
       curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
-      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->cap));
+      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t->limits.maxBytes));
       curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
       if (!options_.caBundlePem.empty()) {

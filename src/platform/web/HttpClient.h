@@ -21,12 +21,19 @@ struct HttpResult {
   bool ok() const { return kind == Kind::kSuccess; }
 };
 
-struct HttpOptions {
-  long timeoutMs = 20000;  // the whole transfer
-  long connectTimeoutMs = 10000;
-  size_t maxTextBytes = 64 * 1024;
-  size_t maxBinaryBytes = 2 * 1024 * 1024;
+// What one request may take: the whole transfer's time, the answer's size
+// (counted while it streams, chunked answers too) and the redirects followed.
+struct HttpLimits {
+  long timeoutMs = 20000;
+  size_t maxBytes = 2 * 1024 * 1024;
   long maxRedirects = 3;
+};
+
+struct HttpOptions {
+  long connectTimeoutMs = 10000;
+  // For GetText and GetBinary; Get takes a request's own.
+  HttpLimits text{20000, 64 * 1024, 3};
+  HttpLimits binary{20000, 2 * 1024 * 1024, 3};
   // A PEM bundle of trusted certificates (phones ship their own); empty uses
   // the system's.
   std::string caBundlePem;
@@ -49,10 +56,12 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // A short text (up to maxTextBytes) and a binary such as a PNG (up to
-  // maxBinaryBytes); a larger answer fails as a connection error.
+  // A short text and a binary such as a PNG, within the options' limits; an
+  // answer that is too large or too late fails as a connection error.
   RequestId GetText(std::string url, Callback done);
   RequestId GetBinary(std::string url, Callback done);
+  // The same within this request's own limits.
+  RequestId Get(std::string url, const HttpLimits& limits, Callback done);
 
   // Runs the callbacks of finished requests. Call once a frame.
   void Poll();
@@ -68,7 +77,6 @@ class HttpClient {
   struct Transfer;
 
  private:
-  RequestId Start(std::string url, size_t cap, Callback done);
   void Work();
 
   HttpOptions options_;

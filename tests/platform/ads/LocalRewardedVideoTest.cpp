@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "platform/ads/NoRewardedVideo.h"
 #include "platform/core/Log.h"
+#include "support/ScriptedRewardedVideo.h"
 
 using namespace engine;
 using State = LocalRewardedVideo::State;
@@ -12,16 +16,58 @@ namespace {
 
 struct Recorder {
   std::vector<std::string> events;
+  std::vector<std::thread::id> threads;
   void Attach(RewardedVideoService& video) {
-    video.Subscribe(Event::kRewarded, [this] { events.push_back("rewarded"); });
-    video.Subscribe(Event::kClosed, [this] { events.push_back("closed"); });
+    video.Subscribe(Event::kRewarded, [this] { Note("rewarded"); });
+    video.Subscribe(Event::kClosed, [this] { Note("closed"); });
   }
-  std::function<void(bool)> Finished() {
-    return [this](bool rewarded) { events.push_back(rewarded ? "finished 1" : "finished 0"); };
+  void Note(const char* what) {
+    events.push_back(what);
+    threads.push_back(std::this_thread::get_id());
   }
 };
 
 }  // namespace
+
+TEST(RewardedVideoServiceTest, EventsReachTheMainThreadAtUpdateRewardsFirst) {
+  testsupport::ScriptedRewardedVideo sdk;
+  Recorder record;
+  record.Attach(sdk);
+  // The SDK reports the closing before the reward, from its own thread.
+  sdk.PostFromAnotherThread(Event::kClosed);
+  sdk.PostFromAnotherThread(Event::kRewarded);
+  EXPECT_TRUE(record.events.empty());  // nothing behind the game's back
+  sdk.Update(0.016f);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"rewarded", "closed"}));
+  for (auto id : record.threads) EXPECT_EQ(id, std::this_thread::get_id());
+  sdk.Update(0.016f);
+  EXPECT_EQ(record.events.size(), 2u);  // each event once
+
+  // A listener that leaves while being told hears nothing more.
+  int heard = 0;
+  int id = 0;
+  id = sdk.Subscribe(Event::kClosed, [&] {
+    ++heard;
+    sdk.Unsubscribe(id);
+  });
+  sdk.PostEvent(Event::kClosed);
+  sdk.PostEvent(Event::kClosed);
+  sdk.Update(0.016f);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST(RewardedVideoServiceTest, WithoutAnAdvertisingServiceNoVideoIsEverReady) {
+  NoRewardedVideo none;
+  bool initialised = false;
+  none.Initialize([&] { initialised = true; });
+  EXPECT_TRUE(initialised);
+  EXPECT_NE(Log::Recent().find("no advertising service"), std::string::npos);
+  none.Load("rewarded-unit");
+  for (int i = 0; i < 600; ++i) none.Update(0.1f);
+  EXPECT_FALSE(none.IsReady());
+  EXPECT_FALSE(none.Show());
+  EXPECT_EQ(none.ScreenText(), "");
+}
 
 TEST(LocalRewardedVideoTest, WatchingToTheEndEarnsTheRewardThenCloses) {
   LocalRewardedVideo video(3.0f, 0.5f);
@@ -33,23 +79,24 @@ TEST(LocalRewardedVideoTest, WatchingToTheEndEarnsTheRewardThenCloses) {
   EXPECT_NE(Log::Recent().find("no advertising service in this build"), std::string::npos);
 
   EXPECT_FALSE(video.IsReady());
-  EXPECT_FALSE(video.Show(record.Finished()));
+  EXPECT_FALSE(video.Show());
   video.Load("rewarded-unit");
   video.Update(0.25f);
   EXPECT_EQ(video.state(), State::kLoading);
   video.Update(0.25f);
   ASSERT_TRUE(video.IsReady());
+  EXPECT_EQ(video.ScreenText(), "");
 
-  ASSERT_TRUE(video.Show(record.Finished()));
+  ASSERT_TRUE(video.Show());
   EXPECT_TRUE(video.playing());
-  EXPECT_FLOAT_EQ(video.timeLeft(), 3.0f);
+  EXPECT_EQ(video.ScreenText(), std::string(LocalRewardedVideo::kScreenTitle) + "\n3 seconds left");
   video.Load("rewarded-unit");  // ignored while playing
   video.Update(1.0f);
   video.Update(1.0f);
-  EXPECT_NEAR(video.timeLeft(), 1.0f, 1e-5);
+  EXPECT_NE(video.ScreenText().find("1 second left"), std::string::npos);
   EXPECT_TRUE(record.events.empty());
   video.Update(1.0f);
-  EXPECT_EQ(record.events, (std::vector<std::string>{"rewarded", "closed", "finished 1"}));
+  EXPECT_EQ(record.events, (std::vector<std::string>{"rewarded", "closed"}));
   EXPECT_EQ(video.state(), State::kFinished);
   EXPECT_TRUE(video.rewarded());
   EXPECT_FALSE(video.Show());  // each video plays once
@@ -63,10 +110,11 @@ TEST(LocalRewardedVideoTest, ClosingEarlyPaysNothingAndTheNextVideoLoads) {
   const int reload = video.Subscribe(Event::kClosed, [&] { video.Load("rewarded-unit"); });
   video.Load("rewarded-unit");
   video.Update(0.5f);
-  ASSERT_TRUE(video.Show(record.Finished()));
+  ASSERT_TRUE(video.Show());
   video.Update(4.9f);
   video.Close();
-  EXPECT_EQ(record.events, (std::vector<std::string>{"closed", "finished 0"}));
+  video.Update(0);
+  EXPECT_EQ(record.events, (std::vector<std::string>{"closed"}));
   EXPECT_FALSE(video.rewarded());
   EXPECT_EQ(video.state(), State::kLoading);
   video.Update(0.5f);

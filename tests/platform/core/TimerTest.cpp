@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -15,14 +16,12 @@ class Ticker : public Component {};
 
 struct TimerFixture : ::testing::Test {
   Scene scene{"Timers"};
+  FrameRunner frames;
   void SetUp() override { Time::Reset(); }
-  // Frames of 0.125 s (exact in binary): timers due at or before the frame's time run in it.
-  void Advance(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      Time::time += 0.125;
-      scene.RunTimers(Time::time);
-      scene.FlushDestroyed();
-    }
+  // Frames of 0.125 s (exact in binary): a timer runs in the first frame that
+  // starts at or after its due time.
+  void Advance(int count) {
+    for (int i = 0; i < count; ++i) frames.Frame(&scene, 0.125f);
   }
 };
 
@@ -32,7 +31,7 @@ TEST_F(TimerFixture, RepeatingFirstDelayThenPeriod) {
   t->InvokeRepeating("Flow", 0.5f, 0.375f, [&] { at.push_back(Time::time); });
   EXPECT_TRUE(t->IsInvoking("Flow"));
   EXPECT_FALSE(t->IsInvoking("flow"));
-  Advance(11);  // up to 1.375 s: due at 0.5, 0.875, 1.25
+  Advance(11);  // frames from 0 to 1.25 s: due at 0.5, 0.875, 1.25
   ASSERT_EQ(at.size(), 3u);
   EXPECT_DOUBLE_EQ(at[0], 0.5);
   EXPECT_DOUBLE_EQ(at[1], 0.875);
@@ -47,7 +46,7 @@ TEST_F(TimerFixture, OneShotRunsOnceAndStopsInvoking) {
   Ticker* t = scene.CreateEntity("t")->AddComponent<Ticker>();
   int runs = 0;
   t->Invoke("Grow", 0.25f, [&] { ++runs; });
-  Advance(1);
+  Advance(2);
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(t->IsInvoking("Grow"));
   Advance(1);
@@ -68,10 +67,10 @@ TEST_F(TimerFixture, TimersStopWithTheirEntityAndMayCancelThemselves) {
   });
   Advance(3);
   EXPECT_EQ(selfCancelled, 1);
-  const int before = runs;
-  EXPECT_GT(before, 0);
+  EXPECT_GT(runs, 0);
   scene.Destroy(e);
-  scene.FlushDestroyed();
+  Advance(1);  // the entity works until its frame ends
+  const int before = runs;
   Advance(5);
   EXPECT_EQ(runs, before);
   EXPECT_EQ(scene.timers().liveCount(), 0u);
@@ -81,7 +80,7 @@ TEST_F(TimerFixture, SameDueTimeRunsInCreationOrder) {
   Ticker* t = scene.CreateEntity("t")->AddComponent<Ticker>();
   std::vector<int> order;
   for (int i = 0; i < 5; ++i) t->Invoke("N", 0.25f, [&, i] { order.push_back(i); });
-  Advance(2);
+  Advance(3);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
@@ -96,7 +95,7 @@ TEST_F(TimerFixture, TenThousandTimersRunOnlyWhenDue) {
     t->InvokeRepeating("Tick", period, period, [&] { ++runs; });
     expected += std::floor(horizon / period + 1e-9);
   }
-  Advance(50);
+  Advance(51);  // frames from 0 to the horizon
   // Each timer ran exactly once per elapsed period (float periods: allow rounding at the edge).
   EXPECT_NEAR(runs, expected, 20);
   EXPECT_EQ(scene.timers().liveCount(), 10000u);

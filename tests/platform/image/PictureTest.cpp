@@ -86,6 +86,22 @@ TEST(PictureTest, BrokenPngGivesAnErrorNotACrash) {
   }
 }
 
+TEST(PictureTest, SizeIsReadFromTheHeaderAndBoundsTheDecode) {
+  const std::string wide = *Picture(64, 32).EncodePng();
+  const std::string tall = *Picture(64, 64).EncodePng();
+  ASSERT_TRUE(Picture::PngSize(wide));
+  EXPECT_EQ(Picture::PngSize(wide)->width, 64);
+  EXPECT_EQ(Picture::PngSize(wide)->height, 32);
+  EXPECT_FALSE(Picture::PngSize("GIF89a and more than thirty-three bytes of it"));
+  std::string error;
+  EXPECT_TRUE(Picture::DecodePng(tall, 64, 64, &error)) << error;
+  EXPECT_FALSE(Picture::DecodePng(tall, 64, 32, &error));
+  EXPECT_NE(error.find("64 x 64 pixels is refused (at most 64 x 32)"), std::string::npos) << error;
+  // The bound never goes above the absolute one.
+  const std::string big = *Picture(Picture::kMaxSide + 1, 1).EncodePng();
+  EXPECT_FALSE(Picture::DecodePng(big, 1 << 20, 1 << 20, &error));
+}
+
 TEST(PictureTest, SamplingHonoursFilterAndWrap) {
   struct Case {
     FilterMode filter;

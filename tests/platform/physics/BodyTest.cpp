@@ -84,7 +84,7 @@ TEST_F(PhysicsTest, TemplateBodyFallsRestsOnBlocksAndFallsAgainWhenTheyGo) {
   EXPECT_TRUE(rb->IsSleeping());
 
   for (Entity* g : ground) scene->Destroy(g);
-  scene->FlushDestroyed();
+  EndFrame();
   Steps(25);  // nothing holds it up any more: a sleeping body must notice
   EXPECT_LT(crate->position().y, 0);
 }
@@ -200,7 +200,7 @@ TEST_F(PhysicsTest, ABlockPutWhereAnotherBrokeMakesAFreshContact) {
     Entity* block = Block("block " + std::to_string(round), {0, crate->position().y - 0.75f});
     Steps(30);
     scene->Destroy(block);
-    scene->FlushDestroyed();
+    EndFrame();
   }
   EXPECT_EQ(Joined(log->events), "enter block 0; enter block 1; enter block 2");
 }

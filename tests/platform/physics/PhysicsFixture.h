@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -20,6 +21,7 @@ class PhysicsTest : public ::testing::Test {
  protected:
   std::unique_ptr<engine::Scene> scene;
   engine::Physics2D* physics = nullptr;
+  engine::FrameRunner frames;
 
   void SetUp() override {
     engine::Time::Reset();
@@ -51,6 +53,8 @@ class PhysicsTest : public ::testing::Test {
   void Steps(int n) {
     for (int i = 0; i < n; ++i) physics->Step();
   }
+  // A frame that takes no time: at its end the destroyed entities go.
+  void EndFrame() { frames.Frame(scene.get(), 0); }
 
   static std::string Names(const std::vector<engine::Collider2D*>& found) {
     std::string out;

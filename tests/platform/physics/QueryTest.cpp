@@ -88,7 +88,7 @@ TEST_F(PhysicsTest, DestroyedBlockStaysInQueriesUntilTheFrameEnds) {
   Block("b", {0.5f, 0});
   scene->Destroy(a);
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "a");
-  scene->FlushDestroyed();
+  EndFrame();
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), "");
   EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.5f, 0})), "b");
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -44,15 +45,11 @@ class AnimatorTest : public ::testing::Test {
     a->controller = Resources::Load<AnimatorController>(path);
     return a;
   }
-  void Frame(float dt = 0.1f) {
-    Time::deltaTime = dt;
-    scene->RunStart();
-    scene->RunUpdate();
-    Time::time += dt;
-  }
+  void Frame(float dt = 0.1f) { frames.Frame(scene.get(), dt); }
 
   std::filesystem::path root;
   std::unique_ptr<Scene> scene;
+  FrameRunner frames;
   Entity* arm = nullptr;
 };
 

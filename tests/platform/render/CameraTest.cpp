@@ -62,7 +62,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOfTheActiveScene) {
   EXPECT_EQ(Camera::main(), nullptr);
   camera_->SetEnabled(true);
   scene_->Destroy(camera_->entity());
-  scene_->FlushDestroyed();
+  EndFrame();
   EXPECT_EQ(Camera::main(), nullptr);
   Scene::SetActive(nullptr);
   EXPECT_EQ(Camera::main(), nullptr);

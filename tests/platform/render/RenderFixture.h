@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -107,6 +108,9 @@ class RenderFixture : public ::testing::Test {
     device_->Present();
   }
 
+  // A frame of the scene that takes no time: at its end the destroyed entities go.
+  void EndFrame() { frames_.Frame(scene_.get(), 0); }
+
   Rgba Pixel(int x, int y) const {
     const engine::Rgba p = device_->ReadPixel(x, y);
     return {p.r, p.g, p.b, p.a};
@@ -121,6 +125,7 @@ class RenderFixture : public ::testing::Test {
   std::unique_ptr<OffscreenRenderDevice> device_;
   std::unique_ptr<Scene> scene_;
   Camera* camera_ = nullptr;
+  FrameRunner frames_;
 };
 
 inline void PrintTo(const Rgba& c, std::ostream* os) {

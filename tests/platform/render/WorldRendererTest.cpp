@@ -1,6 +1,8 @@
 #include "RenderFixture.h"
+#include "platform/image/Picture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/RendererIndex.h"
 
@@ -59,7 +61,7 @@ TEST_F(WorldRendererTest, DrawOrderIsDepthThenSortingOrderThenCreation) {
     EXPECT_EQ(PixelAt({0, 0}), c.top) << c.redZ << " " << c.blueZ << " " << c.redOrder;
     scene_->Destroy(red->entity());
     scene_->Destroy(blue->entity());
-    scene_->FlushDestroyed();
+    EndFrame();
   }
 }
 
@@ -84,6 +86,26 @@ TEST_F(WorldRendererTest, FlipsScaleAndTurnsFollowTheEntity) {
   EXPECT_EQ(PixelAt({4, 0.4f}), kRed);
   EXPECT_EQ(PixelAt({0, 2.9f}), kRed);
   EXPECT_EQ(PixelAt({0, 3.1f}), kBlue);
+}
+
+TEST_F(WorldRendererTest, APartTurnedUnderAMirroredModelIsTheMirrorImage) {
+  // A model facing left (mirrored) with an arm turned a quarter: the picture is
+  // the mirror image of the same model facing right, red half still below.
+  WritePicture("Sprites/halves", 16, 16, {255, 0, 0, 255}, {0, 0, 255, 255});
+  for (float side : {-1.0f, 1.0f}) {
+    Entity* model = scene_->CreateEntity(side < 0 ? "left" : "right");
+    model->SetPosition({side * 3, 0, 0});
+    model->SetLocalScale({side, 1, 1});
+    auto* arm = AddSprite("arm", "Sprites/halves", {0, 0, 0});
+    arm->entity()->SetParent(model, false);
+    arm->entity()->SetLocalPosition({1, 0, 0});
+    arm->entity()->SetLocalEulerAngles({0, 0, 90});
+  }
+  Frame();
+  for (float x : {-4.0f, 4.0f}) {
+    EXPECT_EQ(PixelAt({x, -0.1f}), kRed) << x;
+    EXPECT_EQ(PixelAt({x, 0.1f}), kBlue) << x;
+  }
 }
 
 TEST_F(WorldRendererTest, OnlyWhatTheCameraSeesIsDrawn) {
@@ -128,7 +150,7 @@ TEST_F(WorldRendererTest, IndexFindsEachRendererOnceWhereverItMoves) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0], across);
   scene_->Destroy(across->entity());
-  scene_->FlushDestroyed();
+  EndFrame();
   found.clear();
   index.Query(Rect{-31, 40, 2, 2}, found);
   EXPECT_TRUE(found.empty());
@@ -179,6 +201,47 @@ TEST_F(WorldRendererTest, NightDarkensAndATorchBrightensNearIt) {
   EXPECT_EQ(PixelAt({4, 0}).r, night.r);
 }
 
+TEST_F(WorldRendererTest, QualityDecidesHowTorchesLightTheWorld) {
+  AddSprite("block", "Sprites/white", {2.25f, 0, 0});
+  AddSprite("far block", "Sprites/white", {-5, 0, 0});
+  Entity* sun = scene_->CreateEntity("Directional Light");
+  auto* scene = sun->AddComponent<Light2D>();
+  scene->global = true;
+  scene->SetIntensity(0.2f);
+  Entity* torch = scene_->CreateEntity("torch light");
+  torch->SetPosition({4, 0, 0});
+  torch->AddComponent<Light2D>()->radius = 3;
+  // The block spans x 2 to 2.5: its two sides are lit differently only at High.
+  auto sides = [&] {
+    Frame();
+    return std::pair<int, int>{PixelAt({2.05f, 0}).r, PixelAt({2.45f, 0}).r};
+  };
+  const int night = [&] {
+    QualitySettings::SetQualityLevel(QualitySettings::kLow);
+    Frame();
+    return PixelAt({-5, 0}).r;
+  }();
+  EXPECT_EQ(sides(), std::pair(night, night));  // Low: the torch lights nothing
+
+  QualitySettings::SetQualityLevel(QualitySettings::kMedium);
+  const auto [mediumLeft, mediumRight] = sides();
+  EXPECT_GT(mediumLeft, night + 40);
+  EXPECT_EQ(mediumLeft, mediumRight);
+
+  QualitySettings::SetQualityLevel(QualitySettings::kHigh);
+  const auto [highLeft, highRight] = sides();
+  EXPECT_GT(highLeft, night + 40);
+  EXPECT_GT(highRight, highLeft + 4);  // brighter on the torch's side
+  EXPECT_EQ(PixelAt({-5, 0}).r, night);
+
+  QualitySettings::SetQualityLevel(99);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kHigh);
+  QualitySettings::SetQualityLevel(-3);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), QualitySettings::kLow);
+  QualitySettings::SetQualityLevel(QualitySettings::kHigh);
+  EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Low", "Medium", "High"}));
+}
+
 TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
   WriteText("other/Skin.json", R"({"lit": false})");
   const Material* skin = Resources::Load<Material>("other/Skin");
@@ -199,6 +262,12 @@ TEST_F(WorldRendererTest, AMaterialsMainPictureReplacesTheSpritesOwn) {
   skin->SetMainTexture(downloaded.get());
   Frame();
   EXPECT_EQ(PixelAt({0, 0}), (Rgba{0, 255, 0, 255}));
+  auto fromPicture = Sprite::FromPicture("player skin", Picture(16, 16, {255, 255, 0, 255}));
+  ASSERT_NE(fromPicture, nullptr);
+  EXPECT_EQ(Sprite::FromPicture("nothing", Picture()), nullptr);
+  skin->SetMainTexture(fromPicture.get());
+  Frame();
+  EXPECT_EQ(PixelAt({1, 0}), (Rgba{255, 255, 0, 255}));
   skin->SetMainTexture(nullptr);
   device_->ForgetTexture(*downloaded);
   Frame();

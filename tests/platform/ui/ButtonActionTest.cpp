@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -41,7 +42,7 @@ TEST(ButtonActionTest, AClickRunsTheRegisteredOperationOnItsTarget) {
   action->target = buttonEntity;
   EXPECT_FALSE(action->Invoke());
   scene.Destroy(target);
-  scene.FlushDestroyed();
+  FrameRunner().Frame(&scene, 0);
   action->target = nullptr;  // no target: its own entity, which has no Counter
   EXPECT_FALSE(action->Invoke());
   EXPECT_TRUE(ButtonAction::IsKnown("Counter.Press"));

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "UiFixture.h"
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneFile.h"
 #include "platform/render/OffscreenRenderDevice.h"
@@ -24,14 +25,8 @@ TEST(UITestScene, LoadsDrivesAndDraws) {
   std::string error;
   std::unique_ptr<Scene> scene = LoadScene("UITest", error);
   ASSERT_TRUE(scene) << error;
-  auto frame = [&] {
-    Input::BeginFrame();
-    EventSystem::Process(*scene);
-    scene->RunStart();
-    scene->RunUpdate();
-    scene->RunLateUpdate();
-    scene->FlushDestroyed();
-  };
+  FrameRunner frames;
+  auto frame = [&] { frames.Frame(scene.get(), 1.0f / 60.0f); };
   frame();
   EventSystem& events = EventSystem::Of(*scene);
   auto* dropdown = scene->FindPath("Canvas/Panel/Mode Dropdown")->GetComponent<Dropdown>();

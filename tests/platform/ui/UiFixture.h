@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/app/FrameRunner.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -15,8 +16,8 @@
 
 namespace engine::test {
 
-// A scene with one unscaled canvas on an 800 x 600 screen, and the frame steps
-// that touch the interface.
+// A scene with one unscaled canvas on an 800 x 600 screen, frames in the
+// engine's order, and the pointer moves that touch the interface.
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,14 +40,7 @@ class UiTest : public ::testing::Test {
     return e;
   }
 
-  void Frame() {
-    Input::BeginFrame();
-    EventSystem::Process(scene);
-    scene.RunStart();
-    scene.RunUpdate();
-    scene.RunLateUpdate();
-    scene.FlushDestroyed();
-  }
+  void Frame() { frames.Frame(&scene, 1.0f / 60.0f); }
   void Down(Vector2 p) {
     Input::InjectPointerDown(p.x, p.y);
     Frame();
@@ -73,6 +67,7 @@ class UiTest : public ::testing::Test {
 
   Scene scene{"UI"};
   Entity* canvas = nullptr;
+  FrameRunner frames;
 };
 
 }  // namespace engine::test

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/web/UrlPathSegment.h"
+#include "support/HttpsTestServer.h"
 
 using namespace engine;
 using Kind = HttpResult::Kind;
@@ -89,8 +90,9 @@ class TestServer {
 HttpOptions TestOptions(long timeoutMs = 10000) {
   HttpOptions o;
   o.allowPlainHttpToLoopbackForTests = true;
-  o.timeoutMs = timeoutMs;
-  o.maxBinaryBytes = 64 * 1024;
+  o.text.timeoutMs = timeoutMs;
+  o.binary.timeoutMs = timeoutMs;
+  o.binary.maxBytes = 64 * 1024;
   return o;
 }
 
@@ -213,6 +215,57 @@ TEST(HttpClientTest, CancelledAndAbandonedRequestsNeverCallBack) {
     client.Poll();
   }  // still running: the client goes without calling back
   EXPECT_FALSE(called);
+}
+
+TEST(HttpClientTest, EachRequestKeepsItsOwnLimits) {
+  TestServer server;
+  HttpClient client(TestOptions());  // 64 KiB and 10 s for binaries
+  std::optional<HttpResult> small, roomy, patient, hurried;
+  client.Get(server.Url("/huge"), {10000, 1024, 3}, [&](const HttpResult& r) { small = r; });
+  client.Get(server.Url("/huge"), {10000, 512 * 1024, 3}, [&](const HttpResult& r) { roomy = r; });
+  client.Get(server.Url("/slow"), {300, 1024, 3}, [&](const HttpResult& r) { hurried = r; });
+  client.Get(server.Url("/moved"), {10000, 1024, 0}, [&](const HttpResult& r) { patient = r; });
+  PollUntilDone(client);
+  ASSERT_TRUE(small && roomy && hurried && patient);
+  EXPECT_NE(small->error.find("larger than 1024"), std::string::npos) << small->error;
+  EXPECT_TRUE(roomy->ok()) << roomy->error;
+  EXPECT_EQ(roomy->body.size(), 300u * 1024);
+  EXPECT_NE(hurried->error.find("imeout"), std::string::npos) << hurried->error;
+  EXPECT_NE(patient->error.find("redirect"), std::string::npos) << patient->error;
+}
+
+TEST(HttpClientTest, HttpsNeedsATrustedCertificateForTheHost) {
+  testsupport::HttpsTestServer server;
+  server.server().Get("/face", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(kPng, "image/png");
+  });
+  server.Start();
+  // The same authority made a certificate for another host only.
+  testsupport::HttpsTestServer elsewhere("DNS:skins.example.org");
+  elsewhere.server().Get("/face", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(kPng, "image/png");
+  });
+  elsewhere.Start();
+
+  HttpOptions trusting;
+  trusting.caBundlePem = server.caPem();
+  HttpOptions trustingOther;
+  trustingOther.caBundlePem = elsewhere.caPem();
+  HttpClient trusted(trusting), system(HttpOptions{}), wrongHost(trustingOther);
+  std::optional<HttpResult> good, unknown, mismatch;
+  trusted.GetBinary(server.Url("/face"), [&](const HttpResult& r) { good = r; });
+  system.GetBinary(server.Url("/face"), [&](const HttpResult& r) { unknown = r; });
+  wrongHost.GetBinary(elsewhere.Url("/face"), [&](const HttpResult& r) { mismatch = r; });
+  PollUntilDone(trusted);
+  PollUntilDone(system);
+  PollUntilDone(wrongHost);
+  ASSERT_TRUE(good && unknown && mismatch);
+  EXPECT_TRUE(good->ok()) << good->error;
+  EXPECT_EQ(good->body, kPng);
+  EXPECT_EQ(unknown->kind, Kind::kConnectionError);
+  EXPECT_NE(unknown->error.find("certificate"), std::string::npos) << unknown->error;
+  EXPECT_EQ(mismatch->kind, Kind::kConnectionError);
+  EXPECT_NE(mismatch->error.find("127.0.0.1"), std::string::npos) << mismatch->error;
 }
 
 TEST(UrlPathSegmentTest, OutsideTextStaysOneSegment) {

@@ -1,12 +1,12 @@
-#include "world/GameSettings.h"
+#include "data/GameSettings.h"
 
 #include <optional>
 #include <set>
 
-#include "world/WorldFiles.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/storage/FileStore.h"
 
 namespace GameSettings {
 namespace {
@@ -36,11 +36,14 @@ const engine::JsonValue& Settings() {
     Merge(*g_settings, shipped->bytes, shipped->file);
   else
     engine::Log::Warning("no shipped settings: ", error);
-  if (WorldFiles::Store()) {
-    const std::string local = WorldFiles::DataDir() + "/" + kFileName;
-    std::string error;
-    if (WorldFiles::Exists(local)) {
-      if (auto text = WorldFiles::ReadText(local, error)) Merge(*g_settings, *text, local);
+  if (const engine::FileStore* store = engine::FileStore::Current()) {
+    const std::string local = store->dataDir() + "/" + kFileName;
+    if (store->Exists(local)) {
+      std::string problem;
+      if (auto text = store->ReadText(local, &problem))
+        Merge(*g_settings, *text, local);
+      else
+        engine::Log::Warning("cannot read ", local, ": ", problem);
     }
   }
   return *g_settings;

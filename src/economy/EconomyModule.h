@@ -1,0 +1,4 @@
+#pragma once
+
+// Coins, the shop, rewarded videos and the usage event.
+void RegisterEconomyModule();
