@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "simulation/TorchManager.h"
 
 namespace {
 
@@ -83,6 +84,19 @@ void DayCycle::Update() {
   ShowFade(t);
   t = duration > 0 ? t + dt / duration : 1;
   if (t >= 1) ShowFade(1);
+}
+
+void DayCycle::AddTorch(TorchManager* torch) {
+  std::erase_if(torches_, [](const engine::Ref<TorchManager>& t) { return !t; });
+  torches_.emplace_back(torch);
+}
+
+void DayCycle::FixedUpdate() {
+  if (Day == torchesDay_ && t == torchesT_) return;
+  torchesDay_ = Day;
+  torchesT_ = t;
+  for (const engine::Ref<TorchManager>& ref : torches_)
+    if (TorchManager* torch = ref.get()) torch->UpdateLight();
 }
 
 void DayCycle::setDay() {

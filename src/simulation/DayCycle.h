@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+class TorchManager;
 namespace engine {
 class Entity;
 class Light2D;
@@ -38,6 +39,7 @@ class DayCycle : public DayClock {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void FixedUpdate() override;
 
   bool isDay() const override { return Day; }
   void setDay() override;
@@ -47,10 +49,17 @@ class DayCycle : public DayClock {
   void ShowPhaseLook();
   // The scene light's intensity at fade progress f of the current phase.
   float IntensityAt(float f) const;
+  // The torches whose lights follow this clock. Their lights change only when
+  // the phase or the fade does: each physics step looks whether it has.
+  void AddTorch(TorchManager* torch);
 
  private:
   // The look at fade progress f (0 to 1) of the current phase.
   void ShowFade(float f);
 
   engine::Ref<engine::Light2D> light_;
+  std::vector<engine::Ref<TorchManager>> torches_;
+  // What the torch lights were last set for: the phase and the fade's progress.
+  bool torchesDay_ = true;
+  float torchesT_ = -1;
 };

@@ -22,7 +22,8 @@ void TorchManager::Start() {
   engine::Entity* holder = entity()->GetChild(0);
   engine::Entity* flame = holder ? holder->GetChild(0) : nullptr;
   light_ = flame ? flame->GetComponent<engine::Light2D>() : nullptr;
-  FixedUpdate();
+  if (DayCycle* day = DayCycleScript.get()) day->AddTorch(this);
+  UpdateLight();
   source = BlockProbe::SolidAt(SupportPoint(), ground);
   Settle(source.get());
 }
@@ -57,6 +58,6 @@ float TorchManager::LightIntensity() const {
                   : MinIntensity + (MaxIntensity - MinIntensity) * c;
 }
 
-void TorchManager::FixedUpdate() {
+void TorchManager::UpdateLight() {
   if (engine::Light2D* light = Light()) light->SetIntensity(LightIntensity());
 }

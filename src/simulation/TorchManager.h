@@ -11,8 +11,9 @@ class Light2D;
 }  // namespace engine
 
 // On every placed torch: its light is bright at night and dim by day,
-// following the day cycle's fade, and the torch pops off as an item when the
-// block it leans on or stands on goes.
+// following the day cycle's fade (the cycle tells its torches each physics
+// step in which the fade or the phase has moved), and the torch pops off as an
+// item when the block it leans on or stands on goes.
 class TorchManager : public RestingBlock {
  public:
   engine::Ref<DayCycle> DayCycleScript;
@@ -26,7 +27,9 @@ class TorchManager : public RestingBlock {
 
   void Fields(engine::FieldVisitor& v) override;
   void Start() override;
-  void FixedUpdate() override;
+
+  // Sets the light for the day cycle as it is now.
+  void UpdateLight();
 
   // The cell the torch leans on (right or left) or stands on (straight).
   engine::Vector2 SupportPoint() const;

@@ -114,7 +114,6 @@ TEST_F(TorchLightTest, FollowsTheDayCycleDimByDayBrightAtNight) {
   Place("Dirt", {0, -0.5f, 0});
   Place("Torch", {0, 0, 0});
   Frames(2);
-  day->SetEnabled(false);  // the clock stands where each case puts it
   TorchManager* torch = At(blocks, {0, 0})->GetComponent<TorchManager>();
   ASSERT_NE(torch, nullptr);
   ASSERT_NE(torch->Light(), nullptr);
@@ -123,7 +122,7 @@ TEST_F(TorchLightTest, FollowsTheDayCycleDimByDayBrightAtNight) {
     SCOPED_TRACE(std::to_string(c.isDay) + " " + std::to_string(c.t));
     day->Day = c.isDay;
     day->t = c.t;
-    Frame();
+    Frame();  // its physics steps come before the clock moves on
     EXPECT_NEAR(torch->Light()->intensity, c.intensity, 1e-6);
   }
 }
