@@ -164,6 +164,35 @@ TEST_F(PlantsTest, ACactusColumnStopsAtThreeAndFallsApartOneAFrame) {
   }
 }
 
+// The cell above taken by the player, a mob or water: the cactus waits.
+TEST_F(PlantsTest, ACactusNeverGrowsIntoThePlayerAMobOrWater) {
+  for (const char* what : {"player", "mob", "water"}) {
+    SCOPED_TRACE(what);
+    for (engine::Entity* e : Children(blocks)) scene.Destroy(e);
+    for (engine::Entity* e : Children(liquids)) scene.Destroy(e);
+    Frame();
+    Put("Sand", {{0, -0.5f}});
+    Put("Cactus", {{0, 0}});
+    player->SetPosition({-20, 20, 0});
+    engine::Entity* mob = nullptr;
+    if (std::string(what) == "player") player->SetPosition({0.1f, 0.75f, 0});
+    if (std::string(what) == "mob") {
+      mob = scene.CreateEntity("Pig");
+      mob->SetLayer(13);
+      mob->SetPosition({0, 0.55f, 0});
+      mob->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::kKinematic);
+      mob->AddComponent<engine::BoxCollider2D>()->size = {0.4f, 0.4f};
+    }
+    if (std::string(what) == "water") {
+      const engine::EntityTemplate* water = Load("Liquids/Water");
+      engine::Instantiate(*water, {0, 0.5f, 0}, {}, liquids, &scene)->SetName("Water");
+    }
+    Seconds(CactusManager::kMaxPeriod + 1);
+    EXPECT_EQ(Count("Cactus"), 1);
+    if (mob) scene.Destroy(mob);
+  }
+}
+
 // A cactus destroys the items that land on it: the drop of the one above a
 // broken middle falls onto the bottom one and is gone.
 TEST_F(PlantsTest, TheDropOfAnUpperCactusFallsOntoTheOneBelowAndIsDestroyed) {
