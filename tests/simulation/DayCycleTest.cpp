@@ -163,8 +163,13 @@ TEST_F(SavedFadeTest, AWorldOpenedAtNightLooksLikeNight) {
   EXPECT_FALSE(day->Day);
   EXPECT_EQ(light->intensity, day->NightIntensity);
   EXPECT_EQ(day->Background->color, day->NightLight);
-  for (const engine::Ref<engine::Entity>& arrow : day->Arrows)
-    EXPECT_EQ(arrow->GetComponent<engine::Image>()->color.r, 1);  // white
+  ASSERT_FALSE(day->Arrows.empty());
+  for (const engine::Ref<engine::Entity>& arrow : day->Arrows) {
+    ASSERT_TRUE(arrow);
+    const engine::Graphic* look = arrow->GetComponent<engine::Graphic>();
+    ASSERT_NE(look, nullptr) << arrow->name();
+    EXPECT_EQ(look->color.r, 1) << arrow->name();  // white
+  }
 }
 
 TEST_F(SavedFadeTest, AWorldSavedHalfwayThroughAFadeFadesOnFromThere) {
