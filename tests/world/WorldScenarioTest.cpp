@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <climits>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "support/WorldTestSupport.h"
@@ -201,12 +201,20 @@ TEST_F(WorldScenarioTest, ARelativeDataFolderAndTheLog) {
   const std::string log = Read("brumora.log");
   EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
   EXPECT_EQ(log.find("CurrentWorldSave.dat"), std::string::npos) << log;
-  const std::regex timed(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} .+$)");
+  // "2026-11-01 14:03:27.125 text": digits where the pattern has 9.
+  const auto timed = [](const std::string& line) {
+    const std::string pattern = "9999-99-99 99:99:99.999 ";
+    if (line.size() <= pattern.size()) return false;
+    for (size_t i = 0; i < pattern.size(); ++i)
+      if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != pattern[i])
+        return false;
+    return true;
+  };
   const std::string first = "Brumora " BRUMORA_VERSION " starts; data folder " + dir;
   std::istringstream lines(log);
   int runs = 0, count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
-    EXPECT_TRUE(std::regex_match(line, timed)) << line;
+    EXPECT_TRUE(timed(line)) << line;
     const bool starts = line.size() > 24 && line.substr(24) == first;
     if (count == 0) {
       EXPECT_TRUE(starts) << line;
