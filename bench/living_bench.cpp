@@ -4,7 +4,7 @@
 // physics steps, starts, updates, timers, late updates, destruction), not
 // its drawing, and the same frame drawn offscreen; the plants' timers have
 // all run once before the measured frames. Reported: the mean frame, and the
-// worst of the measured frames.
+// worst of the measured frames, as medians over repetitions.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -139,8 +139,21 @@ void BM_FrameLogic(benchmark::State& state) {
 void BM_FrameDrawn(benchmark::State& state) {
   GameFrame(state, true);
 }
-BENCHMARK(BM_FrameLogic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(3600);
-BENCHMARK(BM_FrameDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// Medians over repetitions: a shared machine's other work comes and goes.
+BENCHMARK(BM_FrameLogic)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(3600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameDrawn)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
