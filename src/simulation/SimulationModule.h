@@ -1,4 +1,4 @@
 #pragma once
 
-// The day cycle.
+// Plants, the day cycle and torches.
 void RegisterSimulationModule();
