@@ -4,6 +4,8 @@
 #include "blocks/BlockManager.h"
 #include "blocks/BlocksAutomation.h"
 #include "blocks/BuildManager.h"
+#include "blocks/ChestBlockManager.h"
+#include "blocks/FurnaceBlockManager.h"
 #include "blocks/LeavesBlockManager.h"
 #include "blocks/Placement_Bed.h"
 #include "blocks/Placement_Cactus.h"
@@ -19,6 +21,8 @@ void RegisterBlocksModule() {
   BRUMORA_REGISTER_COMPONENT(AlternativeDropBlockManager);
   BRUMORA_REGISTER_COMPONENT(BlockManager);
   BRUMORA_REGISTER_COMPONENT(BuildManager);
+  BRUMORA_REGISTER_COMPONENT(ChestBlockManager);
+  BRUMORA_REGISTER_COMPONENT(FurnaceBlockManager);
   BRUMORA_REGISTER_COMPONENT(LeavesBlockManager);
   BRUMORA_REGISTER_COMPONENT(Placement_Bed);
   BRUMORA_REGISTER_COMPONENT(Placement_Cactus);

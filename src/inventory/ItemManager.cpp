@@ -60,6 +60,36 @@ void ItemManager::changeAmount(int amountDifference) {
   UpdateAmount();
 }
 
+bool ItemManager::DropStack(ItemManager& source, ItemManager& target, bool exchange) {
+  if (!target.item) {
+    target.setItem(source.item);
+    target.setAmount(source.amount);
+    source.NullifySlot();
+    return true;
+  }
+  if (source.item != target.item) {
+    if (!exchange) return false;
+    const Item* targetItem = target.item;
+    const int targetAmount = target.amount;
+    target.setItem(source.item);
+    target.setAmount(source.amount);
+    source.setItem(targetItem);
+    source.setAmount(targetAmount);
+    return true;
+  }
+  const int limit = target.item->stackLimit;
+  if (target.amount >= limit) return false;
+  const int sum = target.amount + source.amount;
+  if (sum > limit) {
+    target.setAmount(limit);
+    source.setAmount(sum - limit);
+  } else {
+    target.changeAmount(source.amount);
+    source.NullifySlot();
+  }
+  return true;
+}
+
 void ItemManager::NullifySlot() {
   setItem(nullptr);
 }

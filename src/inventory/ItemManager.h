@@ -36,6 +36,12 @@ class ItemManager : public engine::Component {
   virtual void UpdateSlot() {}
   void UpdateAmount();
 
+  // The drop rules every slot shares: onto an empty slot the whole stack
+  // moves; onto another item the two exchange when `exchange` allows; onto
+  // the same item it tops the target up to its stack limit. False when
+  // nothing changed (a refused exchange, a full target).
+  static bool DropStack(ItemManager& source, ItemManager& target, bool exchange);
+
  private:
   engine::Image* picture() const;
   void ShowPicture(const engine::Sprite* sprite);

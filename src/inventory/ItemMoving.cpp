@@ -1,5 +1,6 @@
 #include "inventory/ItemMoving.h"
 
+#include "inventory/ItemManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -45,4 +46,17 @@ void ItemMoving::ReturnHome() {
   CatchPointer(true);
   entity()->SetLocalPosition({0, 0, 0});
   if (auto* rect = entity()->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+}
+
+bool ItemMoving::IsHeld() const {
+  engine::Entity* layer = NewParent.get();
+  return layer && entity()->parent() == layer;
+}
+
+ItemManager* ItemMoving::DroppedStack(const engine::PointerEventData& data) {
+  engine::Entity* dragged = data.pointerDrag.get();
+  if (!dragged) return nullptr;
+  auto* moving = dragged->GetComponent<ItemMoving>();
+  if (!moving || !moving->isActiveAndEnabled()) return nullptr;
+  return dragged->GetComponent<ItemManager>();
 }

@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
+class ItemManager;
+
 // Drags an item entity with the finger. While dragged it hangs under
 // "DraggedItem" so it draws above every slot and lets the slot under the
 // finger take the drop.
@@ -18,6 +20,13 @@ class ItemMoving : public engine::Component {
 
   // Back under its slot, catching hits again; also when a drag is cut short.
   void ReturnHome();
+  // Being carried by the finger now.
+  bool IsHeld() const;
+
+  // The stack a drop delivers: the dragged item entity's slot, only while it
+  // may be dragged. A stack made undraggable mid-drag (a panel slot whose items
+  // went back to the inventory) is not delivered anywhere.
+  static ItemManager* DroppedStack(const engine::PointerEventData& data);
 
  private:
   void CatchPointer(bool catches);

@@ -128,38 +128,57 @@ void NewInventoryManager::ShowControls(bool open) {
   if (engine::Entity* e = title.get()) e->SetActive(open);
 }
 
+void NewInventoryManager::ReturnHeldStacks() {
+  engine::Scene* s = scene();
+  engine::Entity* layer = s ? s->Find("DraggedItem") : nullptr;
+  if (!layer) return;
+  std::vector<engine::Ref<ItemMoving>> held;
+  for (const auto& child : layer->children())
+    if (auto* moving = child->GetComponent<ItemMoving>()) held.emplace_back(moving);
+  for (const auto& moving : held)
+    if (moving) moving->ReturnHome();
+}
+
+void NewInventoryManager::HandBack(engine::Entity* panel) {
+  auto* manager = panel ? panel->GetComponent<AdditionalSlotsManager>() : nullptr;
+  if (!manager) return;
+  for (const auto& ref : manager->additionalSlots)
+    if (AdditionalSlot* slot = ref.get()) slot->HandBack(*this);
+}
+
+void NewInventoryManager::RemoveSidePanel() {
+  engine::Entity* panel = SidePanel();
+  if (!panel) return;
+  // A stack still held by the finger goes home first, so a panel's items are
+  // where the hand-back looks for them.
+  ReturnHeldStacks();
+  HandBack(panel);
+  panel->scene()->Destroy(panel);
+}
+
+engine::Entity* NewInventoryManager::PlaceSidePanel(const engine::EntityTemplate& panelTemplate) {
+  engine::Entity* area = additionalContent.get();
+  if (!area) return nullptr;
+  // One panel at a time: a second one would be neither handed back nor saved.
+  RemoveSidePanel();
+  engine::Entity* panel = engine::Instantiate(panelTemplate, area);
+  if (!panel) return nullptr;
+  panel->SetName(panelTemplate.root().name);
+  if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+  panel->SetLocalScale({1, 1, 1});
+  return panel;
+}
+
+void NewInventoryManager::Close(const engine::Entity* panel) {
+  NewInventoryManager* inventory = inventoryManager.get();
+  if (panel && inventory && inventory->SidePanel() == panel) inventory->switchInventory(false);
+}
+
 void NewInventoryManager::switchInventory(bool openInventory) {
-  if (!openInventory) {
-    // A stack still held by the finger goes home first, so a side panel's
-    // items are where the hand-back looks for them.
-    if (engine::Entity* layer = scene()->Find("DraggedItem")) {
-      std::vector<engine::Ref<ItemMoving>> held;
-      for (const auto& child : layer->children())
-        if (auto* moving = child->GetComponent<ItemMoving>()) held.emplace_back(moving);
-      for (const auto& moving : held)
-        if (moving) moving->ReturnHome();
-    }
-  }
+  if (!openInventory) ReturnHeldStacks();
   ShowSlots(openInventory);
-  if (!openInventory) {
-    // Real items of the side panel go back into the slots before it goes.
-    if (engine::Entity* panel = SidePanel()) {
-      auto* manager = panel->GetComponent<AdditionalSlotsManager>();
-      if (manager && !manager->additionalSlots.empty()) {
-        for (const auto& ref : manager->additionalSlots) {
-          AdditionalSlot* slot = ref.get();
-          if (!slot || !slot->isRealItem) continue;
-          engine::Entity* itemEntity = slot->entity()->GetChild(0);
-          ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
-          if (!items) continue;
-          addItemToInventory(items->item, items->amount);
-          // Handed over once: the panel lingers until the frame ends.
-          slot->isRealItem = false;
-        }
-      }
-      panel->scene()->Destroy(panel);
-    }
-  }
+  // Real items of the side panel go back into the slots before it goes.
+  if (!openInventory) RemoveSidePanel();
   ShowControls(openInventory);
   isOpened = openInventory;
 }
@@ -169,10 +188,5 @@ void NewInventoryManager::openNormalCrafting() {
   if (!area || SidePanel()) return;
   const auto* tmpl =
       engine::Resources::Load<engine::EntityTemplate>("InventoryTypes/InventoryCrafting");
-  if (!tmpl) return;
-  engine::Entity* panel = engine::Instantiate(*tmpl, area);
-  if (!panel) return;
-  panel->SetName("InventoryCrafting");
-  if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
-  panel->SetLocalScale({1, 1, 1});
+  if (tmpl) PlaceSidePanel(*tmpl);
 }

@@ -8,6 +8,9 @@
 
 class Item;
 class SlotDropManager;
+namespace engine {
+class EntityTemplate;
+}
 
 // The player's inventory: every inventory and hot-bar slot, opening and
 // closing the window with its side panel, and the one way items are given to
@@ -44,8 +47,18 @@ class NewInventoryManager : public engine::Component {
 
   // The side panel under additionalContent, or null (one being destroyed does not count).
   engine::Entity* SidePanel() const;
+  // Puts a block's panel beside the inventory from its template, named as the
+  // template, in place of any panel there (whose real items come back first).
+  engine::Entity* PlaceSidePanel(const engine::EntityTemplate& panelTemplate);
+  // The real items of a crafting panel go into the slots, once; a chest or
+  // furnace panel holds none (its container keeps them).
+  void HandBack(engine::Entity* panel);
+  // Closes the inventory when that panel is the one beside it.
+  static void Close(const engine::Entity* panel);
 
  private:
   void ShowSlots(bool open);
   void ShowControls(bool open);
+  void ReturnHeldStacks();
+  void RemoveSidePanel();
 };

@@ -2,6 +2,7 @@
 
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
+#include "inventory/ItemMoving.h"
 #include "platform/core/Entity.h"
 #include "platform/core/FieldVisitor.h"
 #include "platform/ui/PointerEventData.h"
@@ -17,42 +18,14 @@ void SlotDropManager::Awake() {
 }
 
 void SlotDropManager::OnDrop(engine::PointerEventData& data) {
-  engine::Entity* dragged = data.pointerDrag.get();
-  // Anything but an item entity (a scroll view, a button) is not a stack.
-  DropFrom(dragged ? dragged->GetComponent<ItemManager>() : nullptr);
+  // Anything but a draggable item entity (a scroll view, a button) is not a stack.
+  DropFrom(ItemMoving::DroppedStack(data));
 }
 
 void SlotDropManager::DropFrom(ItemManager* source) {
   ItemManager* target = slotItemManager.get();
   if (!source || !target || source == target) return;
-  if (!target->item) {
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->NullifySlot();
-    source->UpdateSlot();
-    return;
-  }
-  if (!source->item) return;
-  if (source->item != target->item) {
-    if (!source->canBeSwapped) return;
-    const Item* targetItem = target->item;
-    const int targetAmount = target->amount;
-    target->setItem(source->item);
-    target->setAmount(source->amount);
-    source->setItem(targetItem);
-    source->setAmount(targetAmount);
-    source->UpdateSlot();
-    return;
-  }
-  const int limit = target->item->stackLimit;
-  if (target->amount >= limit) return;
-  const int sum = target->amount + source->amount;
-  if (sum > limit) {
-    target->setAmount(limit);
-    source->setAmount(sum - limit);
-  } else {
-    target->changeAmount(source->amount);
-    source->NullifySlot();
-  }
-  source->UpdateSlot();
+  // A stack that is no item moves onto an empty slot only, and changes nothing.
+  if (!source->item && target->item) return;
+  if (ItemManager::DropStack(*source, *target, source->canBeSwapped)) source->UpdateSlot();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Liquids and the day cycle.
+// Liquids, plants, the day cycle and torches.
 void RegisterSimulationModule();

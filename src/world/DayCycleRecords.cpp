@@ -12,6 +12,8 @@ void Load(const SettingsJSON& settings) {
   day->Day = d.is_day;
   day->WorldTime = d.world_time;
   day->t = d.T;
+  // The cycle showed its first look before the world was read: show the loaded one.
+  day->ShowPhaseLook();
 }
 
 void Save(SettingsJSON& settings) {

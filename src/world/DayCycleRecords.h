@@ -6,7 +6,7 @@ struct SettingsJSON;
 // the record and the scene's DayCycle.
 namespace DayCycleRecords {
 
-// Before the clock's first frame; nothing without a clock or saved settings.
+// Sets the clock and shows its phase's look; nothing without a clock or saved settings.
 void Load(const SettingsJSON& settings);
 void Save(SettingsJSON& settings);
 

@@ -10,7 +10,9 @@
 #include "data/PlayerManager.h"
 #include "data/Playmodes.h"
 #include "economy/PremiumShopManager.h"
+#include "inventory/ChestManager.h"
 #include "inventory/DroppedItemsManager.h"
+#include "inventory/FurnaceManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
@@ -54,6 +56,29 @@ engine::Entity* Place(const Block& block, engine::Vector3 position, engine::Enti
   engine::Entity* e = engine::Instantiate(prefab, position, prefab.rotation(), parent);
   if (e) e->SetName(block.name);
   return e;
+}
+
+void LoadChest(ChestManager& chest, const ChestJSON& c) {
+  chest.slots.clear();
+  for (const SlotJSON& slot : c.slots.value_or(std::vector<SlotJSON>{}))
+    chest.slots.push_back({WorldCatalogue::ItemByName(slot.itemName), slot.amount});
+}
+
+void LoadFurnace(FurnaceManager& furnace, const FurnaceJSON& f) {
+  furnace.bake_recipe = WorldCatalogue::BakeRecipeByItem(f.bake_recipe_name);
+  furnace.rawItemCount = f.raw_item_amount;
+  furnace.bakedItem = WorldCatalogue::ItemByName(f.final_item_name);
+  furnace.finalItemCount = f.final_item_amount;
+  furnace.currentBakingTime = f.current_baking_time;
+  furnace.fuel = WorldCatalogue::FuelByItem(f.fuel_name);
+  furnace.fuelCount = f.fuel_amount;
+  furnace.currentFuel = WorldCatalogue::FuelByItem(f.current_fuel_name);
+  furnace.fuelLeft = f.fuel_left;
+  furnace.isBaking = f.is_baking;
+  furnace.isUsingFuel = f.is_using_fuel;
+  // The bake under way goes on with the recipe it started with, which is the
+  // raw stack's: without it a bake beside a full output would be cancelled.
+  if (furnace.isBaking) furnace.currentbake_recipe = furnace.bake_recipe;
 }
 
 }  // namespace
@@ -186,16 +211,18 @@ void LoadWorld::LoadExistingWorld() {
       ++skipped;
     }
   }
+  // Chests and furnaces keep their contents on their blocks, filled before
+  // their first frame.
   if (chest) {
     for (const ChestJSON& c : *w.chests) {
       engine::Entity* e = Place(*chest, {c.x_pos, c.y_pos, c.z_pos}, blockParent);
-      session.chests.push_back({e, c.slots.value_or(std::vector<SlotJSON>{})});
+      if (auto* contents = e ? e->GetComponent<ChestManager>() : nullptr) LoadChest(*contents, c);
     }
   }
   if (furnace) {
     for (const FurnaceJSON& f : *w.furnaces) {
       engine::Entity* e = Place(*furnace, {f.x_pos, f.y_pos, f.z_pos}, blockParent);
-      session.furnaces.push_back({e, f});
+      if (auto* state = e ? e->GetComponent<FurnaceManager>() : nullptr) LoadFurnace(*state, f);
     }
   }
   // With every block standing, a torch may lean on one that came later.

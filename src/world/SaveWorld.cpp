@@ -1,14 +1,16 @@
 #include "world/SaveWorld.h"
 
 #include "blocks/BlockManager.h"
-#include "simulation/LiquidManager.h"
+#include "data/BakeRecipe.h"
 #include "data/Block.h"
+#include "data/FuelObject.h"
+#include "data/Item.h"
 #include "data/PlayerManager.h"
 #include "economy/PremiumShopManager.h"
-#include "inventory/AdditionalSlot.h"
-#include "inventory/AdditionalSlotsManager.h"
+#include "inventory/ChestManager.h"
 #include "inventory/DroppedItem.h"
 #include "inventory/DroppedItemsManager.h"
+#include "inventory/FurnaceManager.h"
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
@@ -16,6 +18,7 @@
 #include "world/PlayerRecords.h"
 #include "world/SettingsRecords.h"
 #include "mobs/MobManager.h"
+#include "simulation/LiquidManager.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"
@@ -43,24 +46,42 @@ void SaveWorld::OnApplicationQuit() {
                        ": ", lastFailure_);
 }
 
+namespace {
+
+std::optional<std::string> NameOf(const Item* item) {
+  return item ? std::optional<std::string>(item->name) : std::nullopt;
+}
+
+}  // namespace
+
 ChestJSON SaveWorld::GetChestJSON(engine::Entity* chest) {
   ChestJSON c;
   const engine::Vector3 p = chest->position();
   c.x_pos = p.x;
   c.y_pos = p.y;
   c.z_pos = p.z;
-  // The chest's own slots come with the chest work; until then its loaded contents.
-  const WorldSession* session = WorldSession::Find(chest->scene());
-  const std::vector<SlotJSON>* slots = session ? session->ChestSlots(chest) : nullptr;
-  c.slots = slots ? *slots : std::vector<SlotJSON>{};
+  auto& slots = c.slots.emplace();
+  if (const auto* contents = chest->GetComponent<ChestManager>())
+    for (const ChestSlotData& record : contents->slots)
+      slots.push_back({NameOf(record.item), record.amount});
   return c;
 }
 
 FurnaceJSON SaveWorld::GetFurnaceJSON(engine::Entity* furnace) {
-  // The furnace's state comes with the furnace work; until then its loaded record.
-  const WorldSession* session = WorldSession::Find(furnace->scene());
-  const FurnaceJSON* record = session ? session->FurnaceRecord(furnace) : nullptr;
-  FurnaceJSON f = record ? *record : FurnaceJSON{};
+  FurnaceJSON f;
+  if (const auto* state = furnace->GetComponent<FurnaceManager>()) {
+    f.bake_recipe_name = NameOf(state->bake_recipe ? state->bake_recipe->slotItem : nullptr);
+    f.raw_item_amount = state->rawItemCount;
+    f.final_item_name = NameOf(state->bakedItem);
+    f.final_item_amount = state->finalItemCount;
+    f.current_baking_time = state->currentBakingTime;
+    f.fuel_name = NameOf(state->fuel ? state->fuel->fuelItem : nullptr);
+    f.fuel_amount = state->fuelCount;
+    f.current_fuel_name = NameOf(state->currentFuel ? state->currentFuel->fuelItem : nullptr);
+    f.fuel_left = state->fuelLeft;
+    f.is_baking = state->isBaking;
+    f.is_using_fuel = state->isUsingFuel;
+  }
   const engine::Vector3 p = furnace->position();
   f.x_pos = p.x;
   f.y_pos = p.y;
@@ -72,20 +93,16 @@ void SaveWorld::HandBackSidePanel() {
   NewInventoryManager* inventory = NewInventoryManager::inventoryManager.get();
   if (!inventory) return;
   engine::Entity* area = tr_additional_content.get();
+  // A panel replaced or closed this frame has handed its items back already.
+  engine::Entity* first = nullptr;
+  if (area)
+    for (const auto& child : area->children())
+      if (!first && !child->destroyPending()) first = child.get();
   // The panel lies in the inventory's own side-panel area when the scene's is empty.
-  engine::Entity* first =
-      area && area->childCount() > 0 ? area->GetChild(0) : inventory->SidePanel();
-  const auto* panel = first ? first->GetComponent<AdditionalSlotsManager>() : nullptr;
-  if (!panel) return;
-  for (const auto& ref : panel->additionalSlots) {
-    AdditionalSlot* slot = ref.get();
-    if (!slot || !slot->isRealItem) continue;
-    engine::Entity* itemEntity = slot->entity()->GetChild(0);
-    ItemManager* items = itemEntity ? itemEntity->GetComponent<ItemManager>() : nullptr;
-    if (items) inventory->addItemToInventory(items->item, items->amount);
-    // Handed over once: closing the panel later must not hand the same items back again.
-    slot->isRealItem = false;
-  }
+  if (!first) first = inventory->SidePanel();
+  // Handed over once: the slots show the recipe again, so neither closing
+  // the panel later nor a drag already under way gives the items a second time.
+  inventory->HandBack(first);
 }
 
 std::optional<New_WorldJSON> SaveWorld::BuildWorld() {

@@ -74,6 +74,14 @@ void FiniteOr(float& value, float fallback, const std::string& what, Repairs& r)
   value = fallback;
 }
 
+// A time or progress that only counts up from 0.
+void NotNegative(float& value, float fallback, const std::string& what, Repairs& r) {
+  FiniteOr(value, fallback, what, r);
+  if (value >= 0) return;
+  r.Add(what, " ", value, " is below 0; it is 0");
+  value = 0;
+}
+
 // A volume or scale of 0 to 1.
 void Fraction(float& value, const std::string& what, Repairs& r) {
   FiniteOr(value, 1, what, r);
@@ -154,8 +162,8 @@ void RepairSettings(SettingsJSON& s, Repairs& r) {
   Fraction(s.effect_volume, "the effect volume", r);
   Fraction(s.GUI_Scale, "the interface scale", r);
   if (!s.day_settings) return;
-  FiniteOr(s.day_settings->world_time, 0, "the world time", r);
-  FiniteOr(s.day_settings->T, 1, "the light transition", r);
+  NotNegative(s.day_settings->world_time, 0, "the world time", r);
+  NotNegative(s.day_settings->T, 1, "the light transition", r);
 }
 
 // Leaves out the records for which `keep` says no.

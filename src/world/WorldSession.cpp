@@ -3,18 +3,6 @@
 #include "world/WorldFiles.h"
 #include "platform/core/Log.h"
 
-const std::vector<SlotJSON>* WorldSession::ChestSlots(const engine::Entity* chest) const {
-  for (const ChestState& state : chests)
-    if (state.entity.get() == chest) return &state.slots;
-  return nullptr;
-}
-
-const FurnaceJSON* WorldSession::FurnaceRecord(const engine::Entity* furnace) const {
-  for (const FurnaceState& state : furnaces)
-    if (state.entity.get() == furnace) return &state.record;
-  return nullptr;
-}
-
 bool WorldSession::WriteBackupIfOwed(const std::string& world_path, std::string* reason) {
   if (!original_text || backup_written) return true;
   std::string backup = world_path + ".backup";

@@ -42,21 +42,6 @@ class WorldSession : public engine::SceneService {
   std::vector<DroppedItemJSON> droppedItems;
   std::vector<MobJSON> mobs;
 
-  // Contents of placed chests and furnaces, by their block entity.
-  struct ChestState {
-    engine::Ref<engine::Entity> entity;
-    std::vector<SlotJSON> slots;
-  };
-  struct FurnaceState {
-    engine::Ref<engine::Entity> entity;
-    FurnaceJSON record;
-  };
-  std::vector<ChestState> chests;
-  std::vector<FurnaceState> furnaces;
-
-  const std::vector<SlotJSON>* ChestSlots(const engine::Entity* chest) const;
-  const FurnaceJSON* FurnaceRecord(const engine::Entity* furnace) const;
-
   // Writes the original text beside the world file once, under a name no
   // earlier backup has. False when it could not be written (then the world
   // file must not be replaced either), with the reason in `reason`.

@@ -68,8 +68,9 @@ TEST_F(SpecialPlacementTest, TorchesStandBelowThenLeanRightThenLeft) {
       {"only diagonal", {{"Stone", {0.5f, -0.5f}}}, nullptr},
       {"nothing near", {}, nullptr},
       {"on leaves", {{"Leaves", {0, -0.5f}}}, "Prefabs/Torches/TorchUp"},
-      {"on a torch", {{"Prefabs/Torches/TorchUp", {0, -0.5f}}}, nullptr},
-      {"beside a sapling", {{"Prefabs/Plants/Sapling", {0.5f, 0}}}, nullptr},
+      // The torch and the sapling stand on blocks of their own (alone they would drop).
+      {"on a torch", {{"Stone", {0, -1}}, {"Prefabs/Torches/TorchUp", {0, -0.5f}}}, nullptr},
+      {"beside a sapling", {{"Dirt", {0.5f, -0.5f}}, {"Prefabs/Plants/Sapling", {0.5f, 0}}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

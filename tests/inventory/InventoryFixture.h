@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "blocks/BuildManager.h"
+#include "data/BakeRecipe.h"
 #include "data/Block.h"
+#include "data/FuelObject.h"
+#include "data/GameDatabase.h"
 #include "data/Item.h"
+#include "data/NormalCraftingRecipe.h"
 #include "data/PlayerManager.h"
 #include "data/Tool.h"
 #include "inventory/DroppedItem.h"
@@ -37,8 +41,9 @@
 namespace inventory_test {
 
 // The game's interface templates (hot bar, window, slots) on a 1280 x 720
-// canvas, a player, the dropped-item container, and a few item records of our
-// own so the rules do not depend on the shipped catalogue's numbers.
+// canvas, a player, the dropped-item container, and a small catalogue of our
+// own (items, one crafting recipe) so the rules do not depend on the shipped
+// catalogue's numbers.
 class InventoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +60,13 @@ class InventoryTest : public ::testing::Test {
     pickaxe.name = "Wooden Pickaxe";
     pickaxe.stackLimit = 1;
     pickaxe.durability = 60;
+    // Two sticks and a stone make four dirt.
+    dirtRecipe = {&stick, 2, &stone, 1, &dirt, 4};
+
+    database = scene.CreateEntity("GameDatabase")->AddComponent<GameDatabase>();
+    static_cast<CatalogueLists&>(*database) = CatalogueLists{};
+    database->itemList = {&dirt, &stone, &stick, &pickaxe};
+    database->normalCraftingRecipeDatabase = {&dirtRecipe};
 
     engine::Entity* canvas = scene.CreateEntity("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -142,6 +154,8 @@ class InventoryTest : public ::testing::Test {
   Block dirt, stone;
   Item stick;
   Tool pickaxe;
+  NormalCraftingRecipe dirtRecipe;
+  GameDatabase* database = nullptr;
 
   engine::Scene scene{"Brumora"};
   engine::Entity* player = nullptr;

@@ -76,19 +76,22 @@ TEST_F(InventoryTest, OpeningShowsTheWindowAndClosingHandsBackThePanelsRealItems
   inventory->openNormalCrafting();
   EXPECT_EQ(inventory->additionalContent->childCount(), 1u) << "one side panel only";
 
-  // Two planks really put into a crafting slot, and a displayed need that is not real.
+  // Two sticks really put into the crafting slot that wants them, beside the
+  // shown need of a stone that is not real.
   auto* slots = panel->GetComponent<AdditionalSlotsManager>();
   ASSERT_EQ(slots->additionalSlots.size(), 3u);
   // A swap would leave an inventory item in a slot that does not take it.
   for (const auto& ref : slots->additionalSlots)
     EXPECT_FALSE(ref->entity()->GetChild(0)->GetComponent<ItemManager>()->canBeSwapped);
+  Frame();
   AdditionalSlot* real = slots->additionalSlots[0].get();
   AdditionalSlot* shown = slots->additionalSlots[1].get();
-  real->isRealItem = true;
-  real->entity()->GetChild(0)->GetComponent<ItemManager>()->setItem(&stick);
-  real->entity()->GetChild(0)->GetComponent<ItemManager>()->setAmount(2);
-  shown->entity()->GetChild(0)->GetComponent<ItemManager>()->setItem(&stone);
-  shown->entity()->GetChild(0)->GetComponent<ItemManager>()->setAmount(5);
+  Put(0, &stick, 2);
+  Drag(ScreenCentre(SlotEntity(0)), ScreenCentre(real->entity()));
+  ASSERT_TRUE(real->isRealItem);
+  EXPECT_EQ(Slot(0)->item, nullptr);
+  EXPECT_EQ(shown->heldItems()->item, &stone) << "the need is shown";
+  EXPECT_FALSE(shown->isRealItem);
 
   Tap(ScreenCentre(close));
   EXPECT_FALSE(inventory->isOpened);
@@ -144,11 +147,10 @@ TEST_F(InventoryTest, ClosingWhileAPanelStackIsHeldStillHandsItBack) {
   Frame();
   auto* slots = inventory->SidePanel()->GetComponent<AdditionalSlotsManager>();
   AdditionalSlot* real = slots->additionalSlots[0].get();
-  ItemManager* held = real->entity()->GetChild(0)->GetComponent<ItemManager>();
-  real->isRealItem = true;
-  held->setItem(&stick);
-  held->setAmount(2);
-  Frame();
+  ItemManager* held = real->heldItems();
+  Put(0, &stick, 2);
+  Drag(ScreenCentre(SlotEntity(0)), ScreenCentre(real->entity()));
+  ASSERT_TRUE(real->isRealItem);
 
   const engine::Vector2 from = ScreenCentre(real->entity());
   engine::Input::InjectPointerDown(from.x, from.y);

@@ -13,6 +13,7 @@ class SleepTest : public PlayerTest {
     PlayerTest::SetUp();
     day = scene.CreateEntity("Directional Light")->AddComponent<DayCycle>();
     day->Day = false;
+    day->SetEnabled(false);  // the clock stands still: these look at what sleeping sets
     Floor(-4, 4);
     bedRecord.name = "Bed";
     bed = Block({1, 0.25f}, 10, "Bed", &bedRecord);

@@ -17,6 +17,7 @@
 #include "inventory/ItemManager.h"
 #include "inventory/NewInventoryManager.h"
 #include "inventory/SlotDropManager.h"
+#include "simulation/DayCycle.h"
 #include "world/LoadWorld.h"
 #include "world/ReturnToMenu.h"
 #include "world/SaveWorld.h"
@@ -98,9 +99,11 @@ class LoadSaveWorldTest : public ::testing::Test {
     PlayerManager::player->SetPosition({9, 9, 5});
     engine::Camera* camera = engine::Camera::main();
     camera->entity()->SetPosition({9, 9, -3});
-    // The first frame: the loader runs. The camera is held where the file put
-    // it (it would start to follow the player), so a save writes what was read.
+    // The first frame: the loader runs. The camera and the day's clock are
+    // held where the file put them (the camera would start to follow the
+    // player, the clock to run), so a save writes what was read.
     camera->GetComponent<SmoothCamera2D>()->SetEnabled(false);
+    DayCycle::dayCycle->SetEnabled(false);
     game->Frame();
     save = game->Find<SaveWorld>();
     ASSERT_TRUE(save);
@@ -272,6 +275,7 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
   bad.settings->audio_volume = nan;  // -> 1
   bad.settings->GUI_Scale = 7;       // -> 1
   bad.settings->day_settings->T = inf;
+  bad.settings->day_settings->world_time = -50;  // -> 0: the phase still ends
   bad.blocks->push_back({"Dirt", nan, 0, 0});
   (*(*bad.chests)[0].slots)[0].amount = -3;       // Apple: emptied
   (*(*bad.chests)[0].slots)[5].amount = 1000000;  // Iron Pickaxe: its durability
@@ -298,6 +302,7 @@ TEST_F(LoadSaveWorldTest, NumbersTheGameCannotUseAreRepairedAndTheOriginalKept) 
   want.settings->audio_volume = 1;
   want.settings->GUI_Scale = 1;
   want.settings->day_settings->T = 1;
+  want.settings->day_settings->world_time = 0;
   (*(*want.chests)[0].slots)[0] = {};
   const Item* pickaxe = GameDatabase::gameDatabase->FindItemByName(std::string("Iron Pickaxe"));
   (*(*want.chests)[0].slots)[5].amount = dynamic_cast<const Tool*>(pickaxe)->durability;

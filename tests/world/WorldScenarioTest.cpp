@@ -21,6 +21,13 @@ namespace {
 
 using WorldScenarioTest = ScriptedGameTest;
 
+// The starting world as the game saves it after one frame: the day's clock has run that frame.
+New_WorldJSON StartingWorldAfterOneFrame() {
+  New_WorldJSON w = *ReadWorld(StartingWorldText()).record;
+  w.settings->day_settings->world_time += 1.0f / 60;
+  return w;
+}
+
 TEST_F(WorldScenarioTest, CreateTwoWorldsChangeOneLeaveAndComeBack) {
   const std::string create = R"(frames 2
 click CreateWorldButton
@@ -80,7 +87,7 @@ TEST_F(WorldScenarioTest, CommandLineOpensAndCreatesWorlds) {
   ASSERT_EQ(RunGame("expect scene == Brumora\ndump $DIR/a.json\n", {"--new-world", "Gamma"}), 0)
       << Read("brumora.log");
   EXPECT_EQ(Dump("a.json").AtPath("worlds.0.name")->AsString(), "Gamma");
-  EXPECT_EQ(Read("_WorldData_0.dat"), StartingWorldText());
+  EXPECT_EQ(Read("_WorldData_0.dat"), WriteWorld(StartingWorldAfterOneFrame()));
   ASSERT_EQ(RunGame("expect scene == Brumora\nexpect worlds.length == 1\n", {"--world", "0"}), 0);
 }
 
@@ -228,8 +235,9 @@ TEST_F(WorldScenarioTest, AKillDuringASaveNeverLeavesABrokenWorld) {
   for (int i = 0; i < kSaves; ++i) loop += "give Dirt 1\npause\nresume\n";
   const New_WorldJSON start = *ReadWorld(StartingWorldText()).record;
   auto version = [&](int dirt) {
-    New_WorldJSON w = start;
-    if (dirt > 0) (*w.slots)[0] = SlotJSON{"Dirt", dirt};
+    if (dirt == 0) return WriteWorld(start);
+    New_WorldJSON w = StartingWorldAfterOneFrame();
+    (*w.slots)[0] = SlotJSON{"Dirt", dirt};
     return WriteWorld(w);
   };
   // The Dirt of the whole saved world on disk, or -1 while it is not one.

@@ -357,6 +357,78 @@ def progress_bar_fill():
     return c
 
 
+def fuel_bar_fill():
+    """The furnace's burning-time bar: embers from yellow on top to red."""
+    c = Canvas(8, 8, rgb("f08a1c"))
+    for i in range(8):
+        c.set(i, 0, rgb("ffe27a"))
+        c.set(i, 1, rgb("ffc040"))
+        c.set(i, 6, rgb("c0501a"))
+        c.set(i, 7, rgb("8a2c10"))
+    return c
+
+
+def flame():
+    """A small fire: shown between the furnace's raw and fuel slots."""
+    art = [
+        "................",
+        ".......r........",
+        "......rr........",
+        "......ror....r..",
+        ".....roor...rr..",
+        "..r..rooor..ror.",
+        "..rr.royyor.ror.",
+        ".rorrroyyyorroor",
+        ".roorooyyyyoooor",
+        ".rooooyyWyyoooor",
+        ".rooooyWWWyyooor",
+        "..rooyyWWWyyoor.",
+        "..roooyyWyyyoor.",
+        "...rroooyyoorr..",
+        ".....rrrrrrr....",
+        "................",
+    ]
+    pal = {
+        "r": rgb("c8321a"),
+        "o": rgb("f07a1c"),
+        "y": rgb("ffc83c"),
+        "W": rgb("fff4b8"),
+    }
+    return Canvas.from_art(art, pal).outlined(color=rgb("4a1408"))
+
+
+def hammer():
+    """The craft control's mark: a mallet over a small plank."""
+    art = [
+        "................",
+        "..kkkkkkk.......",
+        ".kHHHHHHHk......",
+        ".kHLLLLLHk......",
+        ".kHHHHHHHk......",
+        "..kkkdkkk.......",
+        ".....dw.........",
+        ".....dw.........",
+        ".....dw.........",
+        ".....dw.........",
+        ".....dw.........",
+        "...pppppppppp...",
+        "...pPPPPPPPPp...",
+        "...pppppppppp...",
+        "................",
+        "................",
+    ]
+    pal = {
+        "k": rgb("3a3a3a"),
+        "H": rgb("8c8c96"),
+        "L": rgb("c8c8d2"),
+        "d": rgb("7a5232"),
+        "w": rgb("a8743e"),
+        "p": rgb("9a6a34"),
+        "P": rgb("c8944e"),
+    }
+    return Canvas.from_art(art, pal).outlined(color=OUTLINE)
+
+
 def _island(c, left, right, top, depth, rng, grass, dirt_ramp, stone_col):
     """Draw a floating island: a grass lip on top and a jagged underside."""
     width = right - left
@@ -486,6 +558,9 @@ def all_ui():
         ("night_sky", night_sky()),
         ("progress_bar_back", progress_bar_back()),
         ("progress_bar_fill", progress_bar_fill()),
+        ("fuel_bar_fill", fuel_bar_fill()),
+        ("flame", flame()),
+        ("hammer", hammer()),
         ("world_icon", world_icon()),
         ("loading_background", loading_background()),
     ]

@@ -28,6 +28,11 @@ bool CheckComponentFields(const TemplateNode::ComponentData& data, std::string& 
                           std::vector<JsonFieldReader::PendingEntityRef>* refs) {
   std::unique_ptr<Component> probe = data.type->Create();
   JsonFieldReader reader(data.fields, true);
+  // A template being loaded may be named by its own components (a cactus grows
+  // cactus); it is there by the time an instance resolves the name.
+  reader.AcceptPending([](std::type_index type, std::string_view path) {
+    return type == typeid(EntityTemplate) && LoadingTemplates().count(std::string(path)) > 0;
+  });
   probe->Fields(reader);
   reader.Finish({"type"});
   if (!reader.errors().empty()) {

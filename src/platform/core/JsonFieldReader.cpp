@@ -169,6 +169,10 @@ void JsonFieldReader::Reference(std::string_view name, std::type_index type, con
     Error(name, "expected the name or path of a " + References::KindName(type));
     return;
   }
+  if (pending_ && pending_(type, j->AsString())) {
+    target = nullptr;
+    return;
+  }
   bool known = false;
   target = References::Resolve(type, j->AsString(), known);
   if (!known)

@@ -36,6 +36,12 @@ class JsonFieldReader : public FieldVisitor {
   bool BeginObject(std::string_view name) override;
   void EndObject() override;
 
+  // References that are fine though they cannot be resolved yet (a template
+  // that names itself, checked while it loads): left empty, no error.
+  void AcceptPending(std::function<bool(std::type_index, std::string_view)> pending) {
+    pending_ = std::move(pending);
+  }
+
   // Call after the component's Fields(): checks the top object for unknown members.
   void Finish(const std::vector<std::string>& ignoredKeys);
 
@@ -56,6 +62,7 @@ class JsonFieldReader : public FieldVisitor {
   void CheckUnused(const Cursor& cursor, const std::vector<std::string>& ignoredKeys);
 
   bool strict_;
+  std::function<bool(std::type_index, std::string_view)> pending_;
   std::vector<Cursor> stack_;
   std::vector<std::string> errors_;
   std::vector<PendingEntityRef> entityRefs_;

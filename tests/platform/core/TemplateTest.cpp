@@ -161,6 +161,31 @@ TEST_F(TemplateTest, BrokenTemplatesAreRefusedNamingFileAndProblem) {
   }
 }
 
+// A cactus grows cactus: its template names itself, and so do templates that
+// name each other. A missing one is still refused.
+TEST_F(TemplateTest, TemplatesMayNameThemselvesAndEachOther) {
+  Write("Prefabs/Cactus.json",
+        R"({"name": "Cactus", "components": [{"type": "Sample", "spawn": "Prefabs/Cactus"}]})");
+  Write("Prefabs/Egg.json",
+        R"({"name": "Egg", "components": [{"type": "Sample", "spawn": "Prefabs/Hen"}]})");
+  Write("Prefabs/Hen.json",
+        R"({"name": "Hen", "components": [{"type": "Sample", "spawn": "Prefabs/Egg"}]})");
+  Scene scene("Test");
+  Scene::SetActive(&scene);
+  for (const char* path : {"Prefabs/Cactus", "Prefabs/Egg"}) {
+    SCOPED_TRACE(path);
+    const EntityTemplate* tmpl = Resources::Load<EntityTemplate>(path);
+    ASSERT_NE(tmpl, nullptr) << Resources::LastError(path);
+    const EntityTemplate* next = Instantiate(*tmpl)->GetComponent<Sample>()->spawn;
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Instantiate(*next)->GetComponent<Sample>()->spawn, tmpl);  // and round again
+  }
+  Scene::SetActive(nullptr);
+  Write("Prefabs/Egg.json",
+        R"({"name": "Egg", "components": [{"type": "Sample", "spawn": "Prefabs/Chick"}]})");
+  EXPECT_EQ(Resources::Load<EntityTemplate>("Prefabs/Egg"), nullptr);
+}
+
 TEST_F(TemplateTest, SceneFileBuildsNestedTemplatesWithOverridesAndSceneReferences) {
   Write("Prefabs/Crack.json", R"({"name": "Crack"})");
   Write("Prefabs/Stone.json", kBlock);
