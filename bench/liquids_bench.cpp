@@ -1,7 +1,7 @@
-// Liquids in a big world: a game frame with 2,000 settled cells among
-// 100,000 blocks against the same frame without them, the frames of a lake of
-// 2,000 cells filling from one source (the worst one), and the tick of one
-// cell.
+// Liquids in a big world: a game frame with 2,000 settled cells (and 5,000
+// plants) among 100,000 blocks against the same frame without them, the
+// frames of a lake of 2,000 cells filling from one source (the worst one), and
+// the tick of one cell.
 
 #include <benchmark/benchmark.h>
 
@@ -121,11 +121,15 @@ struct World {
 };
 
 // The game scene on a world of the starting island beside a slab of 100,000
-// blocks (1,000 units across, 50 deep, its top level with the island's),
-// with or without 133 water sources on the slab 7.5 units apart: their
-// flows settle into 1,995 cells. A frame is the game's own: its logic (input,
-// physics, Start, Update, timers, LateUpdate, end of frame) and the world
-// and interface drawn offscreen at 1280 x 720.
+// blocks (1,000 units across, 50 deep, its top level with the island's).
+// What lives on it: nothing (stone only); 133 water sources 7.5 units apart on
+// the slab, whose flows settle into 1,995 cells; or those and 5,000 plants as
+// well, the slab's top row of 2,000 grass and 3,000 leaves in the rows below,
+// kept by wood beside them. A frame is the game's own: its logic (input,
+// physics, Start, Update, timers, LateUpdate, end of frame) and the world and
+// interface drawn offscreen at 1280 x 720.
+enum class Living { kNothing, kLiquids, kLiquidsAndPlants };
+
 struct GameFrame {
   std::string dir;
   std::unique_ptr<engine::FileStore> files;
@@ -134,7 +138,7 @@ struct GameFrame {
   std::unique_ptr<engine::Scene> scene;
   engine::FrameRunner frames;
 
-  explicit GameFrame(bool withLiquids) {
+  explicit GameFrame(Living living) {
     World::Register();
     engine::Time::Reset();
     engine::Random::Seed(3);
@@ -150,10 +154,17 @@ struct GameFrame {
     New_WorldJSON w = *ReadWorld(*files->ReadText(std::string(BRUMORA_TEST_ASSETS) +
                                                   "/resources/Worlds/skyblock.txt"))
                            .record;
+    const bool plants = living == Living::kLiquidsAndPlants;
     for (int i = 0; i < 2000; ++i)
-      for (int j = 0; j < 50; ++j)
-        w.blocks->push_back({"Stone", 3.5f + 0.5f * float(i), -0.5f * float(j), 0});
-    if (withLiquids)
+      for (int j = 0; j < 50; ++j) {
+        const char* name = "Stone";
+        if (plants && j == 0) name = "Grass";
+        // 3,000 leaves in rows 1 and 2 of the first 1,500 columns, wood in row 3 under every other.
+        if (plants && i < 1500 && (j == 1 || j == 2)) name = "Leaves";
+        if (plants && i < 1500 && j == 3 && i % 2 == 0) name = "Wood";
+        w.blocks->push_back({name, 3.5f + 0.5f * float(i), -0.5f * float(j), 0});
+      }
+    if (living != Living::kNothing)
       for (int k = 0; k < 133; ++k)
         w.liquids->push_back({"Water", 8 + 7.5f * float(k), 0.5f, 0, true, 0, 0, false, 0, 0});
     files->WriteAtomic("_WorldData_0.dat", WriteWorld(w));
@@ -168,28 +179,32 @@ struct GameFrame {
   }
   ~GameFrame() {
     scene.reset();
+    engine::CanvasRenderer::ReleaseDeviceResources();
     engine::Scene::SetActive(nullptr);
     engine::PreferenceStore::SetCurrent(nullptr);
     engine::FileStore::SetCurrent(nullptr);
     std::filesystem::remove_all(dir);
   }
-  // One frame; returns the microseconds of its logic.
-  double Frame() {
+  // One frame, drawn or not; returns the microseconds of its logic.
+  double Frame(bool drawn = true) {
     const auto t0 = std::chrono::steady_clock::now();
     frames.Frame(scene.get(), kFrame);
     const auto t1 = std::chrono::steady_clock::now();
-    device->BeginFrame(engine::Color{0, 0, 0, 1});
-    engine::WorldRenderer::Render(*scene, *device);
-    engine::CanvasRenderer::Render(*scene, *device);
-    device->Present();
+    if (drawn) {
+      device->BeginFrame(engine::Color{0, 0, 0, 1});
+      engine::WorldRenderer::Render(*scene, *device);
+      engine::CanvasRenderer::Render(*scene, *device);
+      device->Present();
+    }
     return std::chrono::duration<double, std::micro>(t1 - t0).count();
   }
   size_t Count(const char* container) const { return scene->Find(container)->childCount(); }
 };
 
-void GameFrameAmongBlocks(benchmark::State& state, bool withLiquids) {
-  GameFrame game(withLiquids);
-  for (float t = 0; t < 12; t += kFrame) game.Frame();  // loaded, and the flows settled
+void GameFrameAmongBlocks(benchmark::State& state, Living living) {
+  GameFrame game(living);
+  // Loaded, the flows settled and every plant's timer past its first run.
+  for (float t = 0; t < 140; t += kFrame) game.Frame(false);
   double logic = 0;
   for (auto _ : state) logic += game.Frame();
   state.counters["logic_us"] = logic / double(state.iterations());
@@ -197,15 +212,18 @@ void GameFrameAmongBlocks(benchmark::State& state, bool withLiquids) {
   state.counters["blocks"] = double(game.Count("Blocks"));
 }
 
-void BM_GameFrameAmong100000Blocks(benchmark::State& state) {
-  GameFrameAmongBlocks(state, false);
+void BM_GameFrame(benchmark::State& state) {
+  GameFrameAmongBlocks(state, Living::kNothing);
 }
-BENCHMARK(BM_GameFrameAmong100000Blocks)->Unit(benchmark::kMicrosecond)->MinTime(3);
-
-void BM_GameFrameAmong100000BlocksWith2000SettledLiquidCells(benchmark::State& state) {
-  GameFrameAmongBlocks(state, true);
+void BM_GameFrameWith2000SettledLiquidCells(benchmark::State& state) {
+  GameFrameAmongBlocks(state, Living::kLiquids);
 }
-BENCHMARK(BM_GameFrameAmong100000BlocksWith2000SettledLiquidCells)
+void BM_GameFrameWith2000SettledLiquidCellsAnd5000Plants(benchmark::State& state) {
+  GameFrameAmongBlocks(state, Living::kLiquidsAndPlants);
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_GameFrameWith2000SettledLiquidCells)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_GameFrameWith2000SettledLiquidCellsAnd5000Plants)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(3);
 
@@ -298,14 +316,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const std::string without = "BM_GameFrameAmong100000Blocks/min_time:3.000",
-                      with =
-                          "BM_GameFrameAmong100000BlocksWith2000SettledLiquidCells/min_time:3.000";
-    if (times_.count(without) && times_.count(with) && times_[without] > 0 && logic_[without] > 0)
-      std::printf(
-          "game frame with 2,000 settled liquid cells / without: %.2f (target <= 1.3); "
-          "its logic: %.0f us / %.0f us (target <= 1000 us)\n",
-          times_[with] / times_[without], logic_[with], logic_[without]);
+    const std::string none = "BM_GameFrame/min_time:3.000";
+    if (!times_.count(none) || times_[none] <= 0 || logic_[none] <= 0) return;
+    for (const char* with : {"BM_GameFrameWith2000SettledLiquidCells/min_time:3.000",
+                             "BM_GameFrameWith2000SettledLiquidCellsAnd5000Plants/min_time:3.000"})
+      if (times_.count(with))
+        std::printf(
+            "%s against the bare world: %.2f (target <= 1.3); its logic: %.0f us / %.0f us "
+            "(target <= 1000 us)\n",
+            with, times_[with] / times_[none], logic_[with], logic_[none]);
   }
 
  private:
