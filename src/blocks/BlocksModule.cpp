@@ -6,7 +6,6 @@
 #include "blocks/BuildManager.h"
 #include "blocks/ChestBlockManager.h"
 #include "blocks/FurnaceBlockManager.h"
-#include "blocks/LavaManager.h"
 #include "blocks/LeavesBlockManager.h"
 #include "blocks/Placement_Bed.h"
 #include "blocks/Placement_Cactus.h"
@@ -15,7 +14,6 @@
 #include "blocks/Placement_Stairs.h"
 #include "blocks/Placement_Torch.h"
 #include "blocks/Placement_Water.h"
-#include "blocks/WaterManager.h"
 #include "platform/app/Automation.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -25,7 +23,6 @@ void RegisterBlocksModule() {
   BRUMORA_REGISTER_COMPONENT(BuildManager);
   BRUMORA_REGISTER_COMPONENT(ChestBlockManager);
   BRUMORA_REGISTER_COMPONENT(FurnaceBlockManager);
-  BRUMORA_REGISTER_COMPONENT(LavaManager);
   BRUMORA_REGISTER_COMPONENT(LeavesBlockManager);
   BRUMORA_REGISTER_COMPONENT(Placement_Bed);
   BRUMORA_REGISTER_COMPONENT(Placement_Cactus);
@@ -34,7 +31,6 @@ void RegisterBlocksModule() {
   BRUMORA_REGISTER_COMPONENT(Placement_Stairs);
   BRUMORA_REGISTER_COMPONENT(Placement_Torch);
   BRUMORA_REGISTER_COMPONENT(Placement_Water);
-  BRUMORA_REGISTER_COMPONENT(WaterManager);
 
   engine::Automation::RegisterDumpSection("blocks", &BlocksAutomation::Dump);
 }

@@ -4,16 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "economy/AnalyticsEvents.h"
 #include "blocks/BlockManager.h"
-#include "blocks/LavaManager.h"
-#include "player/PlayerAnimation.h"
+#include "blocks/LiquidCell.h"
 #include "blocks/SpecialPlacementBlock.h"
-#include "blocks/WaterManager.h"
 #include "data/Block.h"
 #include "data/Food.h"
 #include "data/HarmingFood.h"
 #include "data/Tool.h"
+#include "economy/AnalyticsEvents.h"
 #include "inventory/ItemManager.h"
 #include "mobs/MobManager.h"
 #include "platform/core/EntityTemplate.h"
@@ -28,6 +26,7 @@
 #include "platform/ui/EventSystem.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
+#include "player/PlayerAnimation.h"
 
 void BuildManager::Fields(engine::FieldVisitor& v) {
   v("selectedSlot", selectedSlot);
@@ -190,12 +189,10 @@ void BuildManager::FluidPickUp(engine::Entity* fluid) {
   if (!fluid) return;
   ItemManager* slot = selectedSlot.get();
   const Item* filled = nullptr;
-  if (fluid->name() == "Water") {
-    auto* water = fluid->GetComponent<WaterManager>();
-    if (water && water->isSource) filled = WaterBucket;
-  } else if (fluid->name() == "Lava") {
-    auto* lava = fluid->GetComponent<LavaManager>();
-    if (lava && lava->isSource) filled = LavaBucket;
+  const LiquidCell* cell = fluid->GetComponent<LiquidCell>();
+  if (cell && cell->isSource) {
+    if (fluid->name() == "Water") filled = WaterBucket;
+    if (fluid->name() == "Lava") filled = LavaBucket;
   }
   if (!filled || !slot) return;
   slot->setItem(filled);

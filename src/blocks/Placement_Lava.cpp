@@ -2,7 +2,7 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
-#include "blocks/LavaManager.h"
+#include "blocks/LiquidCell.h"
 #include "blocks/PourSource.h"
 #include "data/Block.h"
 #include "data/Item.h"
@@ -19,6 +19,6 @@ void Placement_Lava::Fields(engine::FieldVisitor& v) {
 }
 
 void Placement_Lava::placeBlock(BuildManager* buildManager) {
-  PourSource<LavaManager>(*this, Lava, "Lava", empty_Bucket, buildManager);
+  PourSource<LiquidCell>(*this, Lava, "Lava", empty_Bucket, buildManager);
   Finish();
 }

@@ -2,8 +2,8 @@
 
 #include "blocks/BlockManager.h"
 #include "blocks/BuildManager.h"
+#include "blocks/LiquidCell.h"
 #include "blocks/PourSource.h"
-#include "blocks/WaterManager.h"
 #include "data/Block.h"
 #include "data/Item.h"
 #include "inventory/ItemManager.h"
@@ -19,6 +19,6 @@ void Placement_Water::Fields(engine::FieldVisitor& v) {
 }
 
 void Placement_Water::placeBlock(BuildManager* buildManager) {
-  PourSource<WaterManager>(*this, water, "Water", empty_Bucket, buildManager);
+  PourSource<LiquidCell>(*this, water, "Water", empty_Bucket, buildManager);
   Finish();
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Plants, the day cycle and torches.
+// Liquids, plants, the day cycle and torches.
 void RegisterSimulationModule();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "blocks/LiquidManager.h"
+#include "simulation/LiquidManager.h"
 #include "blocks/SpecialPlacementBlock.h"
 #include "data/Block.h"
 #include "data/Mob.h"

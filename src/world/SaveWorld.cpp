@@ -1,7 +1,6 @@
 #include "world/SaveWorld.h"
 
 #include "blocks/BlockManager.h"
-#include "blocks/LiquidManager.h"
 #include "data/BakeRecipe.h"
 #include "data/Block.h"
 #include "data/FuelObject.h"
@@ -19,6 +18,7 @@
 #include "world/PlayerRecords.h"
 #include "world/SettingsRecords.h"
 #include "mobs/MobManager.h"
+#include "simulation/LiquidManager.h"
 #include "world/WorldFiles.h"
 #include "world/WorldFormat.h"
 #include "world/WorldNotices.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
+#include <utility>
 
 #include "data/Item.h"
 #include "data/Mob.h"
@@ -10,6 +12,7 @@
 #include "inventory/DroppedItem.h"
 #include "player/FoodManager.h"
 #include "player/HealthManager.h"
+#include "simulation/LiquidManager.h"
 #include "world/WorldCatalogue.h"
 
 namespace WorldRepair {
@@ -21,6 +24,15 @@ bool Finite(float v) {
 
 bool Place(float x, float y, float z = 0) {
   return Finite(x) && Finite(y) && Finite(z);
+}
+
+// The nearest point of the half-unit grid that blocks and liquid cells lie on.
+float Snap(float v) {
+  return float(std::round(double(v) * 2) / 2);
+}
+
+bool OnGrid(float v) {
+  return Snap(v) == v;
 }
 
 class Repairs {
@@ -236,13 +248,36 @@ std::vector<std::string> Repair(New_WorldJSON& w) {
     FiniteOr(d.time_left, DroppedItem::kFullTime, what + " time left", r);
     return true;
   });
+  // Liquid cells: on the half grid, one to a cell, with a state the flow knows.
+  std::set<std::pair<float, float>> liquidCells;
   KeepOnly(w.liquids, [&](LiquidJSON& l, size_t i) {
     const std::string what = "liquid " + std::to_string(i) + " (" + Name(l.name) + ")";
     if (!Place(l.x_pos, l.y_pos, l.z_pos)) {
       r.Add(what, " is at no place; it is left out");
       return false;
     }
-    if (Place(l.source_x_pos, l.source_y_pos)) return true;
+    if (!OnGrid(l.x_pos) || !OnGrid(l.y_pos)) {
+      r.Add(what, " at (", l.x_pos, ", ", l.y_pos, ") is off the grid; it is at (", Snap(l.x_pos),
+            ", ", Snap(l.y_pos), ")");
+      l.x_pos = Snap(l.x_pos);
+      l.y_pos = Snap(l.y_pos);
+    }
+    if (!liquidCells.insert({l.x_pos, l.y_pos}).second) {
+      r.Add(what, " is a second liquid at (", l.x_pos, ", ", l.y_pos, "); it is left out");
+      return false;
+    }
+    ClampInt(l.index, 0, LiquidManager::kReach, what + " index", r);
+    ClampInt(l.direction, -1, 1, what + " direction", r);
+    if (Place(l.source_x_pos, l.source_y_pos)) {
+      if (!l.is_source && (!OnGrid(l.source_x_pos) || !OnGrid(l.source_y_pos))) {
+        r.Add(what, " flows from (", l.source_x_pos, ", ", l.source_y_pos,
+              "), off the grid; it flows from (", Snap(l.source_x_pos), ", ", Snap(l.source_y_pos),
+              ")");
+        l.source_x_pos = Snap(l.source_x_pos);
+        l.source_y_pos = Snap(l.source_y_pos);
+      }
+      return true;
+    }
     if (l.is_source) {
       r.Add(what, " names a source at no place; a source cell names none");
       l.source_x_pos = l.source_y_pos = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BlocksFixture.h"
-#include "blocks/WaterManager.h"
+#include "simulation/WaterManager.h"
 #include "mobs/MobManager.h"
 #include "platform/render/Camera.h"
 

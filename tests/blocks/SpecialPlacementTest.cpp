@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BlocksFixture.h"
-#include "blocks/LavaManager.h"
-#include "blocks/WaterManager.h"
+#include "simulation/LavaManager.h"
+#include "simulation/WaterManager.h"
 
 namespace blocks_test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "blocks/BlocksFixture.h"
 #include "blocks/LeavesBlockManager.h"
+#include "blocks/LiquidCell.h"
 #include "player/HealthManager.h"
 #include "simulation/CactusManager.h"
 #include "simulation/GrassGrow.h"
@@ -185,7 +186,10 @@ TEST_F(PlantsTest, ACactusNeverGrowsIntoThePlayerAMobOrWater) {
     }
     if (std::string(what) == "water") {
       const engine::EntityTemplate* water = Load("Liquids/Water");
-      engine::Instantiate(*water, {0, 0.5f, 0}, {}, liquids, &scene)->SetName("Water");
+      // A source: a cell that flows from nothing drains at its first tick.
+      engine::Entity* cell = engine::Instantiate(*water, {0, 0.5f, 0}, {}, liquids, &scene);
+      cell->SetName("Water");
+      cell->GetComponent<LiquidCell>()->isSource = true;
     }
     Seconds(CactusManager::kMaxPeriod + 1);
     EXPECT_EQ(Count("Cactus"), 1);

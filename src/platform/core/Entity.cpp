@@ -98,12 +98,36 @@ Vector3 Entity::lossyScale() const {
   return s;
 }
 
+namespace {
+
+// Cosine and sine of a turn in degrees, exact at quarter turns, so a mirrored
+// entity keeps its parts on the grid.
+void Turn(float degrees, float& c, float& s) {
+  const float quarters = degrees / 90.0f;
+  if (quarters == std::round(quarters)) {
+    static constexpr float kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+    const int q = ((int(std::fmod(quarters, 4.0f)) % 4) + 4) % 4;
+    c = kCos[q];
+    s = kSin[q];
+    return;
+  }
+  const float r = degrees * kDegToRad;
+  c = std::cos(r);
+  s = std::sin(r);
+}
+
+}  // namespace
+
 Vector3 Entity::TransformPoint(Vector3 local) const {
   Vector3 p{local.x * localScale_.x, local.y * localScale_.y, local.z * localScale_.z};
+  float c, s;
   if (localEuler_.z != 0) {
-    const float r = localEuler_.z * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
+    Turn(localEuler_.z, c, s);
     p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+  }
+  if (localEuler_.y != 0) {
+    Turn(localEuler_.y, c, s);
+    p = {p.x * c + p.z * s, p.y, p.z * c - p.x * s};
   }
   p = p + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
@@ -112,9 +136,13 @@ Vector3 Entity::TransformPoint(Vector3 local) const {
 Vector3 Entity::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = p - localPosition_;
+  float c, s;
+  if (localEuler_.y != 0) {
+    Turn(-localEuler_.y, c, s);
+    p = {p.x * c + p.z * s, p.y, p.z * c - p.x * s};
+  }
   if (localEuler_.z != 0) {
-    const float r = -localEuler_.z * kDegToRad;
-    const float c = std::cos(r), s = std::sin(r);
+    Turn(-localEuler_.z, c, s);
     p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
   }
   auto div = [](float v, float by) { return by != 0 ? v / by : 0.0f; };

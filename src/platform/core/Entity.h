@@ -34,7 +34,8 @@ class Entity : public Object {
   // Destruction was asked for this frame (or an ancestor's); it still works until the frame ends.
   bool destroyPending() const { return destroyPending_; }
 
-  // Transform. Rotation is Euler degrees; in 2D only z turns.
+  // Transform. Rotation is Euler degrees: z turns in the plane; y turns about
+  // the vertical axis after it (180 mirrors x and z); x is not used.
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p);
   Vector3 position() const;

@@ -8,7 +8,7 @@ uint64_t TimerQueue::Add(Component* owner, double due, float period, bool repeat
                          std::function<void()> fn) {
   const uint64_t id = nextId_++;
   timers_.emplace(id, Timer{owner, period, repeating, std::move(fn)});
-  queue_.push(Due{due, nextOrder_++, id});
+  queue_.push(Due{due, nextOrder_++, id, 0});
   return id;
 }
 
@@ -17,19 +17,31 @@ void TimerQueue::Remove(uint64_t id) {
 }
 
 void TimerQueue::RunDue(double now) {
-  // Occurrences scheduled by this pass for "now" or earlier wait for the next
-  // frame, so a zero period cannot spin.
+  // A repeating timer catches up: after a frame longer than its period it runs
+  // once for every period that passed, in time order with the others. Anything
+  // else scheduled by this pass for "now" or earlier (a new timer, a zero
+  // period, a catch-up beyond kMaxCatchUp) waits for the next frame, so
+  // nothing can spin.
   const uint64_t orderLimit = nextOrder_;
-  while (!queue_.empty() && queue_.top().at <= now && queue_.top().order < orderLimit) {
+  std::vector<Due> nextFrame;
+  while (!queue_.empty() && queue_.top().at <= now) {
     const Due due = queue_.top();
     queue_.pop();
     auto it = timers_.find(due.id);
     if (it == timers_.end()) continue;  // cancelled: dropped lazily
+    // Runs so far in this pass; a count left from an earlier pass is stale.
+    const uint32_t runsBefore = due.order < orderLimit ? 0 : due.runsThisPass;
+    if (due.order >= orderLimit && runsBefore == 0) {
+      nextFrame.push_back(due);
+      continue;
+    }
     Timer& timer = it->second;
     Component* owner = timer.owner;
     if (timer.repeating) {
       const double period = timer.period > 0 ? timer.period : 0;
-      queue_.push(Due{due.at + period, nextOrder_++, due.id});
+      const uint32_t runs = runsBefore + 1;
+      const bool catchUp = period > 0 && runs < kMaxCatchUp;
+      queue_.push(Due{due.at + period, nextOrder_++, due.id, catchUp ? runs : 0});
       auto fn = timer.fn;  // the callback may cancel (and so free) its own timer
       fn();
     } else {
@@ -39,6 +51,7 @@ void TimerQueue::RunDue(double now) {
       fn();
     }
   }
+  for (const Due& due : nextFrame) queue_.push(due);
 }
 
 }  // namespace engine

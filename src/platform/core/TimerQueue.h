@@ -18,7 +18,12 @@ class TimerQueue {
   uint64_t Add(Component* owner, double due, float period, bool repeating,
                std::function<void()> fn);
   void Remove(uint64_t id);
-  // Runs every timer due at or before now, earliest first (ties in creation order).
+  // Most runs of one repeating timer in one pass; the rest of its backlog
+  // follows in the next frames.
+  static constexpr uint32_t kMaxCatchUp = 1000;
+
+  // Runs every timer due at or before now, earliest first (ties in creation
+  // order); a repeating timer runs once for each of its periods that passed.
   void RunDue(double now);
   size_t liveCount() const { return timers_.size(); }
 
@@ -33,6 +38,7 @@ class TimerQueue {
     double at;
     uint64_t order;
     uint64_t id;
+    uint32_t runsThisPass;  // a repeating timer's runs so far in this pass
     bool operator>(const Due& o) const { return at != o.at ? at > o.at : order > o.order; }
   };
 

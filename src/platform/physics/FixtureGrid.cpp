@@ -59,6 +59,7 @@ CellRange FixtureGrid::Insert(const Entry& e) {
               int32_t(std::ceil(Scaled(e.x1)) - 1), int32_t(std::ceil(Scaled(e.y1)) - 1)};
   r.x1 = std::max(r.x1, r.x0);
   r.y1 = std::max(r.y1, r.y0);
+  if (!e.body) Touch(r);
   if (Large(r)) {
     large_.push_back(e);
     return r;
@@ -68,10 +69,34 @@ CellRange FixtureGrid::Insert(const Entry& e) {
   return r;
 }
 
+void FixtureGrid::Touch(CellRange r) {
+  ++clock_;
+  if (Large(r)) {
+    largeStamp_ = clock_;
+    return;
+  }
+  for (int32_t x = r.x0 >> kStampShift; x <= r.x1 >> kStampShift; ++x)
+    for (int32_t y = r.y0 >> kStampShift; y <= r.y1 >> kStampShift; ++y)
+      stamps_[Key(x, y)] = clock_;
+}
+
+uint64_t FixtureGrid::LevelStamp(CellRange range) const {
+  if (Large(range)) return clock_;
+  uint64_t stamp = largeStamp_;
+  for (int32_t x = range.x0 >> kStampShift; x <= range.x1 >> kStampShift; ++x)
+    for (int32_t y = range.y0 >> kStampShift; y <= range.y1 >> kStampShift; ++y) {
+      auto it = stamps_.find(Key(x, y));
+      if (it != stamps_.end() && it->second > stamp) stamp = it->second;
+    }
+  return stamp;
+}
+
 void FixtureGrid::Remove(const Collider2D* collider, uint32_t piece, CellRange r) {
-  auto erase = [collider, piece](std::vector<Entry>& list) {
+  bool level = false;
+  auto erase = [collider, piece, &level](std::vector<Entry>& list) {
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i].collider == collider && list[i].piece == piece) {
+        level = level || !list[i].body;
         list[i] = list.back();
         list.pop_back();
         return;
@@ -79,15 +104,16 @@ void FixtureGrid::Remove(const Collider2D* collider, uint32_t piece, CellRange r
   };
   if (Large(r)) {
     erase(large_);
-    return;
+  } else {
+    for (int32_t x = r.x0; x <= r.x1; ++x)
+      for (int32_t y = r.y0; y <= r.y1; ++y) {
+        auto it = cells_.find(Key(x, y));
+        if (it == cells_.end()) continue;
+        erase(it->second);
+        if (it->second.empty()) cells_.erase(it);
+      }
   }
-  for (int32_t x = r.x0; x <= r.x1; ++x)
-    for (int32_t y = r.y0; y <= r.y1; ++y) {
-      auto it = cells_.find(Key(x, y));
-      if (it == cells_.end()) continue;
-      erase(it->second);
-      if (it->second.empty()) cells_.erase(it);
-    }
+  if (level) Touch(r);
 }
 
 }  // namespace engine

@@ -47,6 +47,11 @@ class FixtureGrid {
   CellRange Insert(const Entry& e);
   void Remove(const Collider2D* collider, uint32_t piece, CellRange cells);
 
+  // A number that grows whenever a level part (one without a body) is filed
+  // in or taken out of one of the cells or near them: equal stamps mean the
+  // level there is as it was. Moving bodies do not count.
+  uint64_t LevelStamp(CellRange range) const;
+
   // Calls visit(entry) for each fixture filed in the cells; a fixture covering
   // several of them comes once per cell.
   template <class Visit>
@@ -79,8 +84,17 @@ class FixtureGrid {
     return (int64_t(r.x1) - r.x0 + 1) * (int64_t(r.y1) - r.y0 + 1) > kMaxCells;
   }
 
+  void Touch(CellRange r);
+
   std::unordered_map<uint64_t, std::vector<Entry>> cells_;
   std::vector<Entry> large_;
+  // When the level last changed in each square of 4 x 4 cells, and among the
+  // large outlines. Squares, not cells: a settled part of the world looks at
+  // one or two of them, and the few wake-ups more a change costs are cheap.
+  static constexpr int kStampShift = 2;
+  std::unordered_map<uint64_t, uint64_t> stamps_;
+  uint64_t largeStamp_ = 0;
+  uint64_t clock_ = 0;
 };
 
 }  // namespace engine

@@ -541,6 +541,12 @@ std::vector<Collider2D*> Physics2D::QueryPointAll(Vector2 point, int layerMask) 
   return OldestFirst(hits);
 }
 
+uint64_t Physics2D::LevelStamp(Vector2 lo, Vector2 hi) {
+  Sync();
+  const b2Vec2 a = ToB2(lo), b = ToB2(hi);
+  return grid_.LevelStamp(FixtureGrid::QueryCells(a.x, a.y, b.x, b.y));
+}
+
 Collider2D* Physics2D::QueryPoint(Vector2 point, int layerMask) {
   std::vector<Collider2D*> all = QueryPointAll(point, layerMask);
   return all.empty() ? nullptr : all.front();

@@ -67,6 +67,11 @@ class Physics2D : public SceneService {
                                           int layerMask = kDefaultMask);
   Collider2D* QueryCircle(Vector2 centre, float radius, int layerMask = kDefaultMask);
 
+  // Grows whenever a level collider (one without a body: blocks, liquids)
+  // near the box from lo to hi comes, goes, moves or changes layer; the same
+  // stamp means the level there is as it was. Moving bodies do not count.
+  uint64_t LevelStamp(Vector2 lo, Vector2 hi);
+
   // The same on the active scene; empty or null without one.
   static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kDefaultMask);
   static Collider2D* OverlapPoint(Vector2 point, int layerMask = kDefaultMask);

@@ -1,6 +1,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Entity.h"
@@ -77,7 +78,8 @@ void MeshRenderer::Draw(const RenderView& view) {
     // Tint goes through the vertex colours: geometry ignores a texture's own tint.
     c = view.Shade(c, material, w.xy());
     MeshVertex& out = vertices[i];
-    out.position = s;
+    // On whole pixels, as sprites' edges are: meshes that share an edge meet without a seam.
+    out.position = Vector2{std::round(s.x), std::round(s.y)};
     out.color = Rgba{uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f),
                      uint8_t(c.b * 255 + 0.5f), uint8_t(c.a * 255 + 0.5f)};
     Vector2 uv = i < mesh_.uv.size() ? mesh_.uv[i] : Vector2{};
